@@ -1,0 +1,30 @@
+# Installs the Debian packages the build needs that are missing. Sourced by
+# run.sh and test.sh.
+HRP_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libxlsxwriter-dev libzip-dev libpugixml-dev
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-crosextra-carlito fonts-dejavu-core)
+
+hrp_install_missing() {
+  local missing=()
+  local p
+  for p in "${HRP_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "These Debian packages are missing and sudo is not available: ${missing[*]}" >&2
+      return 1
+    fi
+    sudo="sudo"
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+hrp_jobs() {
+  nproc 2>/dev/null || echo 4
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The doubles the shared test main installs for every test. Each test runs
+// in a process of its own under CTest; the listener in the test main also
+// resets them between tests when the binary is run by hand.
+namespace TestDoubles {
+
+struct ShownBox {
+    std::string title;
+    std::string text;
+    int style = 0;
+    int buttons() const { return style & 7; }
+    int icon() const { return style & 0x70; }
+};
+
+struct ShownInput {
+    std::string title;
+    std::string prompt;
+    std::string defaultText;
+};
+
+// Records every box and answers from queues; a box without a queued answer
+// fails the test (and is answered with Cancel, or OK where it has no Cancel).
+class ScriptedDialogs : public Dialogs::Backend {
+public:
+    int messageBox(const Dialogs::MessageBoxRequest& request) override;
+    bool inputBox(const Dialogs::InputBoxRequest& request, std::string& answer) override;
+
+    void answer(int button) { answers.push_back(button); }
+    void type(const std::string& text) { inputs.emplace_back(text); }
+    void cancelInput() { inputs.emplace_back(std::nullopt); }
+    // Boxes answered without a queued answer are accepted with OK (for tests
+    // that do not care about the boxes at all).
+    bool acceptUnscripted = false;
+
+    std::deque<int> answers;
+    std::deque<std::optional<std::string>> inputs;
+    std::vector<ShownBox> boxes;
+    std::vector<ShownInput> inputBoxes;
+
+    void reset();
+};
+
+struct StartedProgram {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string workingFolder;
+};
+
+class RecordingShell : public Shell::Backend {
+public:
+    bool open(const std::string& target) override;
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::string& workingFolder) override;
+
+    std::vector<std::string> opened;
+    std::vector<StartedProgram> started;
+    bool succeed = true;
+    void reset();
+};
+
+ScriptedDialogs& dialogs();
+RecordingShell& shell();
+// How many times the program asked to end at once.
+int& endCalls();
+// The temporary folders the test main made for this process.
+const std::string& configFolder();
+const std::string& programFolder();
+
+// Resets every double and empties the program folder (used between tests).
+void resetAll();
+
+}  // namespace TestDoubles

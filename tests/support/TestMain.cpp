@@ -1,0 +1,75 @@
+// The shared main of every test: an offscreen QApplication, temporary config
+// and program folders, and the doubles of the platform layer.
+#include "support/Doubles.h"
+
+#include "platform/EndProgram.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Settings.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace TestDoubles {
+namespace {
+std::string g_config;
+std::string g_program;
+}  // namespace
+
+const std::string& configFolder()
+{
+    return g_config;
+}
+
+const std::string& programFolder()
+{
+    return g_program;
+}
+
+void resetAll()
+{
+    dialogs().reset();
+    shell().reset();
+    endCalls() = 0;
+    ClearProgramEnding();
+    for (const std::string& folder : {g_config, g_program}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
+}  // namespace TestDoubles
+
+namespace {
+class ResetBetweenTests : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { TestDoubles::resetAll(); }
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testing::InitGoogleTest(&argc, argv);
+
+    QTemporaryDir config;
+    QTemporaryDir program;
+    TestDoubles::g_config = config.path().toStdString();
+    TestDoubles::g_program = program.path().toStdString();
+    setenv("XDG_CONFIG_HOME", TestDoubles::g_config.c_str(), 1);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("hrprofile_tests");
+
+    Settings::SetConfigFolder(TestDoubles::g_config);
+    SetProgramFolder(TestDoubles::g_program);
+    Dialogs::SetBackend(&TestDoubles::dialogs());
+    Shell::SetBackend(&TestDoubles::shell());
+    SetEndProgramHandler([] { ++TestDoubles::endCalls(); });
+
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
+    return RUN_ALL_TESTS();
+}
