@@ -81,6 +81,12 @@ RecordingShell& shell()
     return s;
 }
 
+Printing::RecordingPrinter& printer()
+{
+    static Printing::RecordingPrinter p;
+    return p;
+}
+
 int& endCalls()
 {
     static int calls = 0;

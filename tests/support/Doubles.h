@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "platform/printing/RecordingPrinter.h"
 
 #include <deque>
 #include <optional>
@@ -69,6 +70,9 @@ public:
 
 ScriptedDialogs& dialogs();
 RecordingShell& shell();
+// The printer every test prints to (a recorder; set noPrinter for a machine
+// without one).
+Printing::RecordingPrinter& printer();
 // How many times the program asked to end at once.
 int& endCalls();
 // The temporary folders the test main made for this process.

@@ -5,6 +5,7 @@
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
+#include "platform/printing/LinePrinter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ void resetAll()
 {
     dialogs().reset();
     shell().reset();
+    printer() = Printing::RecordingPrinter();
+    Printer().Reset();
     endCalls() = 0;
     ClearProgramEnding();
     for (const std::string& folder : {g_config, g_program}) {
@@ -68,6 +71,7 @@ int main(int argc, char** argv)
     SetProgramFolder(TestDoubles::g_program);
     Dialogs::SetBackend(&TestDoubles::dialogs());
     Shell::SetBackend(&TestDoubles::shell());
+    Printing::SetBackend(&TestDoubles::printer());
     SetEndProgramHandler([] { ++TestDoubles::endCalls(); });
 
     testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QListWidget>
+
+#include <string>
+
+// The old check values: 0 clear, 1 ticked, 2 grey. Every conversion between
+// them and Qt's check states goes through this pair.
+enum CheckValue : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
+// Any value but 1 and 2 counts as clear.
+Qt::CheckState ToCheckState(int value);
+int ToCheckValue(Qt::CheckState state);
+
+// A list with a check box on every entry. ItemCheck(index) is raised after an
+// entry's tick changed, whether the user or code changed it, and only for
+// tick changes: adding, removing or renaming entries and selecting them raise
+// nothing.
+class FormCheckList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FormCheckList(QWidget* parent = nullptr);
+
+    // Adds an unticked entry at the end, or before index when it is given.
+    void AddItem(const std::string& text, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return count(); }
+    std::string List(int index) const;
+    void SetList(int index, const std::string& text);
+    // The selected entry, -1 when none.
+    int ListIndex() const { return currentRow(); }
+    void SetListIndex(int index) { setCurrentRow(index); }
+    bool Checked(int index) const;
+    void SetChecked(int index, bool checked);
+
+signals:
+    void ItemCheck(int index);
+
+private:
+    void OnItemChanged(QListWidgetItem* item);
+};
+
+// A check box with the old three values. Click is raised whenever the value
+// changes, by the user or by code, and only then. A user's click ticks a
+// clear or grey box and clears a ticked one; only code sets grey.
+class FormCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit FormCheckBox(QWidget* parent = nullptr);
+    FormCheckBox(const std::string& caption, QWidget* parent);
+
+    int Value() const { return ToCheckValue(checkState()); }
+    void SetValue(int value) { setCheckState(ToCheckState(value)); }
+
+signals:
+    void Click();
+
+protected:
+    void nextCheckState() override;
+};

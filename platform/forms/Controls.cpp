@@ -1,0 +1,297 @@
+#include "platform/forms/Controls.h"
+
+#include "platform/Dialogs.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/InputCodes.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+QFont MakeFont(const std::string& name, double points, bool bold, bool italic, bool underline)
+{
+    QFont font(QString::fromStdString(name));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+QString CaptionText(const std::string& caption)
+{
+    const QString text = QString::fromStdString(Dialogs::DisplayText(caption));
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&') {
+            out += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == u'&') {
+            // "&&" is one ampersand; a single one only marks the next character.
+            out += u'&';
+            ++i;
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+FormControl::FormControl(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void FormControl::SetBackColor(long color)
+{
+    backColor_ = color;
+    update();
+}
+
+void FormControl::SetForeColor(long color)
+{
+    foreColor_ = color;
+    update();
+}
+
+void FormControl::SetBackStyle(int style)
+{
+    backStyle_ = style == Transparent ? Transparent : Opaque;
+    update();
+}
+
+void FormControl::SetBorderStyle(int style)
+{
+    borderStyle_ = style == FixedSingle ? FixedSingle : NoBorder;
+    update();
+}
+
+void FormControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    pressed_ = event->button() == Qt::LeftButton;
+    doubleClicked_ = false;
+    const Input::MouseArgs a = Input::PressArgs(*event);
+    emit MouseDown(a.button, a.shift, a.x, a.y);
+}
+
+void FormControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const Input::MouseArgs a = Input::PressArgs(*event);
+    emit MouseUp(a.button, a.shift, a.x, a.y);
+    const bool click = pressed_ && !doubleClicked_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    if (click)
+        emit Click();
+}
+
+void FormControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The second press of a double-click: no MouseDown and no Click, only
+    // DblClick, as the old toolkit ordered them.
+    pressed_ = false;
+    doubleClicked_ = true;
+    emit DblClick();
+}
+
+void FormControl::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    const Input::MouseArgs a = Input::MoveArgs(*event);
+    emit MouseMove(a.button, a.shift, a.x, a.y);
+}
+
+void FormControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (backStyle_ == Opaque)
+        painter.fillRect(rect(), Colors::ToQColor(backColor_));
+    PaintContent(painter);
+    PaintBorder(painter);
+}
+
+void FormControl::PaintBorder(QPainter& painter) const
+{
+    if (borderStyle_ != FixedSingle)
+        return;
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QRect FormControl::InnerRect() const
+{
+    return borderStyle_ == FixedSingle ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+// ---------------------------------------------------------------------------
+
+FormLabel::FormLabel(QWidget* parent) : FormControl(parent) {}
+
+FormLabel::FormLabel(const std::string& caption, QWidget* parent) : FormControl(parent)
+{
+    SetCaption(caption);
+}
+
+void FormLabel::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    shown_ = CaptionText(caption);
+    FitToText();
+    update();
+}
+
+void FormLabel::SetAlignment(int alignment)
+{
+    alignment_ = (alignment == RightJustify || alignment == Center) ? alignment : LeftJustify;
+    update();
+}
+
+void FormLabel::SetWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    FitToText();
+    update();
+}
+
+void FormLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    FitToText();
+    update();
+}
+
+int FormLabel::TextFlags() const
+{
+    int flags = Qt::AlignTop;
+    switch (alignment_) {
+    case RightJustify: flags |= Qt::AlignRight; break;
+    case Center: flags |= Qt::AlignHCenter; break;
+    default: flags |= Qt::AlignLeft; break;
+    }
+    if (!(autoSize_ && !wordWrap_))
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+QSize FormLabel::sizeHint() const
+{
+    const int border = BorderStyle() == FixedSingle ? 2 : 0;
+    const QFontMetrics metrics(font());
+    const int width = (autoSize_ && wordWrap_) ? std::max(1, this->width() - border) : 100000;
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), TextFlags(), shown_);
+    const int textHeight = shown_.isEmpty() ? metrics.height() : bounds.height();
+    return {(autoSize_ && wordWrap_) ? this->width() : bounds.width() + border, textHeight + border};
+}
+
+void FormLabel::FitToText()
+{
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void FormLabel::PaintContent(QPainter& painter)
+{
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? Colors::ToQColor(ForeColor()) : Colors::ToQColor(Colors::vbGrayText));
+    painter.drawText(InnerRect(), TextFlags(), shown_);
+}
+
+void FormLabel::changeEvent(QEvent* event)
+{
+    FormControl::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitToText();
+}
+
+// ---------------------------------------------------------------------------
+
+FormFrame::FormFrame(QWidget* parent) : FormControl(parent)
+{
+    SetBorderStyle(FixedSingle);
+}
+
+void FormFrame::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void FormFrame::PaintContent(QPainter& painter)
+{
+    if (BorderStyle() != FixedSingle)
+        return;
+    // The border runs through the middle of the caption's line, the caption
+    // standing on the frame's own colour.
+    const QFontMetrics metrics(font());
+    const QString caption = CaptionText(caption_);
+    const int lineY = caption.isEmpty() ? 0 : metrics.height() / 2;
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
+    if (caption.isEmpty())
+        return;
+    const QRect textRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    if (BackStyle() == Opaque)
+        painter.fillRect(textRect, Colors::ToQColor(BackColor()));
+    painter.setFont(font());
+    painter.setPen(Colors::ToQColor(ForeColor()));
+    painter.drawText(textRect, Qt::AlignCenter, caption);
+}
+
+// ---------------------------------------------------------------------------
+
+FormImage::FormImage(QWidget* parent) : FormControl(parent)
+{
+    SetBackStyle(Transparent);
+}
+
+void FormImage::SetPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    FitToPicture();
+    update();
+}
+
+bool FormImage::LoadPicture(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    SetPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+void FormImage::SetStretch(bool stretch)
+{
+    stretch_ = stretch;
+    FitToPicture();
+    update();
+}
+
+void FormImage::FitToPicture()
+{
+    if (!stretch_ && !picture_.isNull())
+        resize(picture_.deviceIndependentSize().toSize());
+}
+
+void FormImage::PaintContent(QPainter& painter)
+{
+    if (picture_.isNull())
+        return;
+    if (stretch_)
+        painter.drawPixmap(rect(), picture_);
+    else
+        painter.drawPixmap(0, 0, picture_);
+}

@@ -1,0 +1,313 @@
+#include "platform/forms/FormBase.h"
+
+#include "platform/EndProgram.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/InputCodes.h"
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+QPointer<FormBase>& LastActive()
+{
+    static QPointer<FormBase> form;
+    return form;
+}
+
+bool IsStrictAncestor(const QWidget* ancestor, const QWidget* widget)
+{
+    for (const QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (w == ancestor)
+            return true;
+    return false;
+}
+
+// Gives each form its key presses before the focused child handles them. Qt
+// passes a key press that a child ignores on to its parents, through this
+// filter again; such a pass of the same press is recognised and skipped.
+class KeyPreview : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            lastPress_ = nullptr;
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event == lastPress_ && IsStrictAncestor(widget, lastReceiver_)) {
+            lastReceiver_ = widget;
+            return false;
+        }
+        lastPress_ = event;
+        lastReceiver_ = widget;
+        if (auto* form = qobject_cast<FormBase*>(widget->window())) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            form->Form_KeyDown(Input::KeyCode(key->key()), Input::ShiftCode(key->modifiers()));
+        }
+        return false;
+    }
+
+private:
+    const QEvent* lastPress_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
+};
+
+void InstallKeyPreview()
+{
+    static KeyPreview* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new KeyPreview;
+        qApp->installEventFilter(filter);
+    }
+}
+
+}  // namespace
+
+// The inner area: raises the form's resize event and the mouse events of the
+// bare background.
+class FormBase::Client : public QWidget {
+public:
+    explicit Client(FormBase* form) : QWidget(form), form_(form) { setMouseTracking(true); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        form_->Form_Resize();
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (OnBackground(*event)) {
+            const Input::MouseArgs a = Input::PressArgs(*event);
+            form_->Form_MouseDown(a.button, a.shift, a.x, a.y);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (OnBackground(*event)) {
+            const Input::MouseArgs a = Input::MoveArgs(*event);
+            form_->Form_MouseMove(a.button, a.shift, a.x, a.y);
+        }
+    }
+
+private:
+    // A press that a child passed on (one that does not handle the mouse)
+    // is not a press on the form.
+    bool OnBackground(const QMouseEvent& event) const { return childAt(event.position().toPoint()) == nullptr; }
+
+    FormBase* form_;
+};
+
+FormBase::FormBase(QWidget* parent) : QMainWindow(parent)
+{
+    InstallKeyPreview();
+    client_ = new Client(this);
+    setCentralWidget(client_);
+    setMouseTracking(true);
+}
+
+FormBase::~FormBase() = default;
+
+QMenuBar* FormBase::MenuBar()
+{
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    return bar;
+}
+
+void FormBase::NoteActivated(FormBase* form)
+{
+    if (LastActive() == form)
+        return;
+    LastActive() = form;
+    form->Form_Activate();
+}
+
+FormBase* FormBase::ActiveForm()
+{
+    return LastActive();
+}
+
+void FormBase::Show()
+{
+    if (!isVisible())
+        show();
+    // The offscreen platform of the tests cannot raise windows and says so.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+    NoteActivated(this);
+}
+
+void FormBase::Hide()
+{
+    hide();
+}
+
+bool FormBase::Unload()
+{
+    if (!ProgramEnding()) {
+        int cancel = 0;
+        Form_QueryUnload(cancel, vbFormCode);
+        if (cancel != 0 && !ProgramEnding())
+            return false;
+        cancel = 0;
+        Form_Unload(cancel);
+        if (cancel != 0 && !ProgramEnding())
+            return false;
+    }
+    hide();
+    Forget();
+    return true;
+}
+
+void FormBase::Forget()
+{
+    if (!forget_)
+        return;  // not made by an accessor: its owner keeps it
+    auto forget = std::move(forget_);
+    forget_ = nullptr;
+    forget();
+    deleteLater();
+}
+
+bool FormBase::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        NoteActivated(this);
+    return QMainWindow::event(event);
+}
+
+void FormBase::closeEvent(QCloseEvent* event)
+{
+    if (!ProgramEnding()) {
+        int cancel = 0;
+        Form_QueryUnload(cancel, vbFormControlMenu);
+        if (cancel != 0 && !ProgramEnding()) {
+            event->ignore();
+            return;
+        }
+        cancel = 0;
+        Form_Unload(cancel);
+        if (cancel != 0 && !ProgramEnding()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    Forget();
+}
+
+void FormBase::hideEvent(QHideEvent* event)
+{
+    // Minimising is a hide of the window system's; only a real hide makes the
+    // form stop being the active one.
+    if (!event->spontaneous() && LastActive() == this)
+        LastActive() = nullptr;
+    QMainWindow::hideEvent(event);
+}
+
+void FormBase::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string FormBase::Caption() const
+{
+    return windowTitle().toStdString();
+}
+
+void FormBase::SetBackColor(long color)
+{
+    backColor_ = color;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, Colors::ToQColor(color));
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+}
+
+int FormBase::WindowState() const
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized)
+        return vbMinimized;
+    if (state & Qt::WindowMaximized)
+        return vbMaximized;
+    return vbNormal;
+}
+
+void FormBase::SetWindowState(int state)
+{
+    switch (state) {
+    case vbMinimized: setWindowState(Qt::WindowMinimized); break;
+    case vbMaximized: setWindowState(Qt::WindowMaximized); break;
+    default: setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void FormBase::Move(double left, double top, double width, double height)
+{
+    Twips::Move(this, left, top, width, height);
+}
+
+double FormBase::Left() const
+{
+    return Twips::Left(this);
+}
+
+double FormBase::Top() const
+{
+    return Twips::Top(this);
+}
+
+double FormBase::Width() const
+{
+    return Twips::Width(this);
+}
+
+double FormBase::Height() const
+{
+    return Twips::Height(this);
+}
+
+void FormBase::SyncLayout() const
+{
+    if (isVisible())
+        return;  // a shown form is laid out by its own resize
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
+
+double FormBase::ScaleWidth() const
+{
+    SyncLayout();
+    return Twips::Width(client_);
+}
+
+double FormBase::ScaleHeight() const
+{
+    SyncLayout();
+    return Twips::Height(client_);
+}
+
+void FormBase::SetClientSize(double width, double height)
+{
+    SyncLayout();
+    const QSize frame = size() - client_->size();
+    resize(Twips::ToPixels(width) + frame.width(), Twips::ToPixels(height) + frame.height());
+    SyncLayout();
+    Twips::NoteSize(client_, width, height);
+}

@@ -1,0 +1,223 @@
+#include "platform/forms/CheckControls.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/FormBase.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Ticks.h"
+#include "platform/forms/Twips.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(LabelText, CaptionsShowAsTheOldLabelsShowedThem)
+{
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {"Payroll && Tax Admin", "Payroll & Tax Admin"},
+        {"&File", "File"},
+        {"P&&L && &more", "P&L & more"},
+        {"ends with &", "ends with "},
+        {"\rx", "\nx"},
+        {"a\rb\nc\r\nd", "a\nb\nc\nd"},
+        {"two\r\rbreaks", "two\n\nbreaks"},
+        {"<b>no markup</b>", "<b>no markup</b>"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CaptionText(c.caption).toStdString(), c.shown) << c.caption;
+        FormLabel label(c.caption, nullptr);
+        EXPECT_EQ(label.Caption(), c.caption) << "the caption reads back as set";
+        EXPECT_EQ(label.ShownText().toStdString(), c.shown);
+    }
+}
+
+TEST(Label, AutoSizeGrowsSidewaysOrDownwards)
+{
+    FormLabel label;
+    label.setFont(MakeFont("Arial", 12, true));
+    Twips::Move(&label, 0, 0, 1500, 300);
+    label.SetCaption("A caption longer than the label is wide");
+    EXPECT_DOUBLE_EQ(Twips::Width(&label), 1500) << "without auto-size the label keeps its size";
+
+    label.SetAutoSize(true);
+    const int oneLine = label.height();
+    EXPECT_GT(label.width(), 100) << "auto-size without word wrap grows sideways";
+
+    label.resize(100, label.height());
+    label.SetWordWrap(true);
+    EXPECT_EQ(label.width(), 100);
+    EXPECT_GT(label.height(), 2 * oneLine) << "with word wrap it grows downwards";
+
+    label.SetWordWrap(false);
+    label.SetCaption("one\rtwo");
+    EXPECT_GE(label.height(), 2 * oneLine - 2);
+}
+
+TEST(Label, ClicksComeInTheOldOrder)
+{
+    FormLabel label("Click me", nullptr);
+    label.resize(200, 40);
+    std::vector<std::string> events;
+    QObject::connect(&label, &FormLabel::MouseDown, [&](int b, int, double, double) {
+        events.push_back("down " + std::to_string(b));
+    });
+    QObject::connect(&label, &FormLabel::MouseUp, [&](int b, int, double, double) {
+        events.push_back("up " + std::to_string(b));
+    });
+    QObject::connect(&label, &FormLabel::Click, [&] { events.push_back("click"); });
+    QObject::connect(&label, &FormLabel::DblClick, [&] { events.push_back("dblclick"); });
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<std::string>{"down 1", "up 1", "click"}));
+    events.clear();
+    QTest::mouseClick(&label, Qt::RightButton);
+    EXPECT_EQ(events, (std::vector<std::string>{"down 2", "up 2"})) << "only the left button clicks";
+    events.clear();
+    // A double-click as Qt delivers it: press, release, double-click, release.
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<std::string>{"down 1", "up 1", "click", "dblclick", "up 1"}));
+}
+
+TEST(CheckValues, OldValuesMapBothWays)
+{
+    const struct {
+        int value;
+        Qt::CheckState state;
+    } cases[] = {{vbUnchecked, Qt::Unchecked}, {vbChecked, Qt::Checked}, {vbGrayed, Qt::PartiallyChecked}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToCheckState(c.value), c.state);
+        EXPECT_EQ(ToCheckValue(c.state), c.value);
+    }
+    EXPECT_EQ(ToCheckState(3), Qt::Unchecked);
+    EXPECT_EQ(ToCheckState(-1), Qt::Unchecked);
+}
+
+TEST(CheckList, ItemCheckFollowsEveryTickChangeAndNothingElse)
+{
+    FormCheckList list;
+    std::vector<int> raised;
+    std::vector<bool> tickAtSignal;
+    QObject::connect(&list, &FormCheckList::ItemCheck, [&](int index) {
+        raised.push_back(index);
+        tickAtSignal.push_back(list.Checked(index));
+    });
+    list.AddItem("HEADING");
+    list.AddItem("          first");
+    list.AddItem("          second");
+    list.AddItem("inserted", 1);
+    EXPECT_TRUE(raised.empty()) << "adding entries";
+    EXPECT_EQ(list.List(1), "inserted");
+
+    list.SetChecked(2, true);
+    EXPECT_EQ(raised, std::vector<int>{2});
+    EXPECT_EQ(tickAtSignal, std::vector<bool>{true}) << "raised after the change";
+    list.SetChecked(2, true);
+    list.SetList(2, "          renamed");
+    list.SetListIndex(3);
+    EXPECT_EQ(raised, std::vector<int>{2}) << "no change of tick, no event";
+
+    list.item(3)->setCheckState(Qt::Checked);  // as a click on the box does
+    list.SetChecked(2, false);
+    EXPECT_EQ(raised, (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(tickAtSignal, (std::vector<bool>{true, true, false}));
+
+    list.RemoveItem(0);
+    list.Clear();
+    EXPECT_EQ(raised.size(), 3u);
+    EXPECT_EQ(list.ListCount(), 0);
+}
+
+TEST(CheckBox, ClickFollowsValueChangesOnly)
+{
+    FormCheckBox box("All", nullptr);
+    int clicks = 0;
+    QObject::connect(&box, &FormCheckBox::Click, [&] { ++clicks; });
+
+    box.SetValue(vbGrayed);
+    EXPECT_EQ(clicks, 1);
+    box.SetValue(vbGrayed);
+    EXPECT_EQ(clicks, 1) << "setting the same value";
+    box.click();  // the user's click on a grey box ticks it
+    EXPECT_EQ(box.Value(), vbChecked);
+    box.click();
+    EXPECT_EQ(box.Value(), vbUnchecked);
+    box.click();
+    EXPECT_EQ(box.Value(), vbChecked);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST(Menus, EveryEntryIsANamedActionInFormOrder)
+{
+    FormBase form;
+    QMenuBar* bar = form.MenuBar();
+    QMenu* file = Menus::AddMenu(bar, "mnuFile", "File...");
+    Menus::AddItem(file, "mnuExitAndSave", "Exit / Save Changes");
+    Menus::AddItem(file, "mnuSepBar1", "-");
+    QMenu* sample = Menus::AddSubmenu(file, "mnuFillSample", "Fill Sample Profile");
+    Menus::AddItem(sample, "mnuFillSample20ee", "Small 20 Employee Example");
+    Menus::AddCommand(bar, "mnuGoToMainScreen", "Go To Home Screen");
+    Menus::AddCommand(bar, "mnuSepBar2", "|     ")->setEnabled(false);
+    Menus::AddCommand(bar, "mnuReport", "Report Card && Dashboard");
+
+    EXPECT_FALSE(bar->isNativeMenuBar());
+    EXPECT_EQ(Menus::Names(&form),
+              (std::vector<std::string>{"mnuFile", "mnuExitAndSave", "mnuSepBar1", "mnuFillSample",
+                                        "mnuFillSample20ee", "mnuGoToMainScreen", "mnuSepBar2", "mnuReport"}));
+    EXPECT_TRUE(Menus::Find(&form, "mnuSepBar1")->isSeparator());
+    EXPECT_EQ(Menus::Find(&form, "mnuGoToMainScreen")->menu(), nullptr) << "a plain command on the bar";
+    EXPECT_EQ(Menus::Find(&form, "nothing"), nullptr);
+    EXPECT_EQ(Menus::Caption(&form, "mnuReport"), "Report Card && Dashboard");
+
+    std::vector<std::string> ran;
+    Menus::OnOpen(file, [&] { ran.push_back("file opened"); });
+    Menus::OnClick(Menus::Find(&form, "mnuFillSample20ee"), [&] { ran.push_back("little"); });
+    Menus::OnClick(Menus::Find(&form, "mnuGoToMainScreen"), [&] { ran.push_back("home"); });
+    EXPECT_TRUE(Menus::Trigger(&form, "mnuFile"));
+    EXPECT_TRUE(Menus::Trigger(&form, "mnuFillSample20ee"));
+    EXPECT_TRUE(Menus::Trigger(&form, "mnuGoToMainScreen"));
+    EXPECT_FALSE(Menus::Trigger(&form, "mnuSepBar2")) << "disabled";
+    Menus::SetVisible(&form, "mnuGoToMainScreen", false);
+    EXPECT_FALSE(Menus::Trigger(&form, "mnuGoToMainScreen")) << "hidden";
+    EXPECT_EQ(ran, (std::vector<std::string>{"file opened", "little", "home"}));
+
+    Menus::SetChecked(&form, "mnuExitAndSave", true);
+    EXPECT_TRUE(Menus::IsChecked(&form, "mnuExitAndSave"));
+    Menus::SetVisible(&form, "mnuFile", false);
+    EXPECT_FALSE(file->menuAction()->isVisible());
+    Menus::SetVisible(&form, "mnuFile", true);
+    EXPECT_TRUE(Menus::IsVisible(&form, "mnuFile"));
+}
+
+TEST(Colors, NumbersAndRgbMeet)
+{
+    EXPECT_EQ(Colors::RGB(255, 255, 153), 10092543);
+    EXPECT_EQ(Colors::RGB(0, 128, 0), 32768);
+    EXPECT_EQ(Colors::ToQColor(Colors::RGB(43, 75, 133)), QColor(43, 75, 133));
+    EXPECT_EQ(Colors::FromQColor(QColor(153, 204, 255)), Colors::RGB(153, 204, 255));
+    const long grayText = static_cast<int32_t>(0x80000011);  // as a negative 32-bit number
+    EXPECT_EQ(Colors::ToQColor(grayText), Colors::ToQColor(Colors::vbGrayText));
+    EXPECT_EQ(Colors::ToQColor(Colors::vbGrayText), QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+}
+
+TEST(Ticks, DataKeepsTheOldTickScreensShowACheckMark)
+{
+    EXPECT_EQ(Ticks::ToScreen("\xC3\xBC"), "\xE2\x9C\x94");
+    EXPECT_EQ(Ticks::ToScreen("\n\xC3\xBC"), "\n\xE2\x9C\x94");
+    EXPECT_EQ(Ticks::ToScreen(""), "");
+    EXPECT_EQ(Ticks::FromScreen(Ticks::ToScreen("a\xC3\xBC\xC3\xBC")), "a\xC3\xBC\xC3\xBC");
+}
+
+}  // namespace
