@@ -1,0 +1,85 @@
+#include "core/Preferences.h"
+
+#include "platform/Numbers.h"
+#include "platform/Settings.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Preferences {
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::optional<bool> ParseBoolean(const std::string& text)
+{
+    const std::string word = Lower(Trimmed(text));
+    if (word == "true")
+        return true;
+    if (word == "false")
+        return false;
+    if (const auto number = Numbers::ParseNumber(text))
+        return *number != 0;
+    return std::nullopt;
+}
+
+std::optional<int16_t> ParseInteger(const std::string& text)
+{
+    const auto number = Numbers::ParseNumber(text);
+    if (!number)
+        return std::nullopt;
+    return Numbers::ToInteger16(*number);
+}
+
+std::string BooleanText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+bool Read(const BooleanKey& key)
+{
+    const std::string text = Settings::GetSetting(Application, Section, key.name, BooleanText(key.defaultValue));
+    return ParseBoolean(text).value_or(key.defaultValue);
+}
+
+int16_t Read(const IntegerKey& key)
+{
+    const std::string text = Settings::GetSetting(Application, Section, key.name, std::to_string(key.defaultValue));
+    return ParseInteger(text).value_or(key.defaultValue);
+}
+
+void Write(const BooleanKey& key, bool value)
+{
+    Settings::SaveSetting(Application, Section, key.name, BooleanText(value));
+}
+
+void Write(const IntegerKey& key, int16_t value)
+{
+    Settings::SaveSetting(Application, Section, key.name, std::to_string(value));
+}
+
+void SaveMostRecentWebSurvey(const std::string& visitorName, const std::string& visitorEmail,
+                             const std::string& prospectName)
+{
+    Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "VisitorName", visitorName);
+    Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "VisitorEmail", visitorEmail);
+    Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "ProspectName", prospectName);
+}
+
+}  // namespace Preferences
