@@ -1,0 +1,197 @@
+#include "platform/spreadsheet/ShowWorkbook.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "platform/spreadsheet/XlsxWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+namespace Spreadsheet {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Failure {
+    std::string target;
+    std::string reason;
+    std::string copy;  // where a copy was saved instead; may be empty
+};
+
+struct Batch {
+    bool active = false;
+    std::string temporaryFolder;  // one fresh folder for the whole run
+    bool temporaryUsed = false;
+    std::set<std::string> targetFolders;
+    std::vector<Failure> failures;
+};
+
+Batch& CurrentBatch()
+{
+    static Batch batch;
+    return batch;
+}
+
+std::string FreshTemporaryFolder()
+{
+    QString stem = QCoreApplication::applicationName();
+    stem.replace(QRegularExpression("[^A-Za-z0-9_-]"), "");
+    if (stem.isEmpty())
+        stem = "workbooks";
+    QTemporaryDir dir(QDir::tempPath() + "/" + stem + "-XXXXXX");
+    if (!dir.isValid())
+        return {};
+    dir.setAutoRemove(false);  // the user opens the workbook from there
+    return dir.path().toStdString();
+}
+
+// Saves the workbook in a temporary folder; returns its path, or the empty
+// text (with the reason) when even that fails.
+std::string SaveTemporaryCopy(const Workbook& workbook, const std::string& fileName, std::string& reason)
+{
+    Batch& batch = CurrentBatch();
+    std::string folder;
+    if (batch.active) {
+        if (batch.temporaryFolder.empty())
+            batch.temporaryFolder = FreshTemporaryFolder();
+        folder = batch.temporaryFolder;
+    } else {
+        folder = FreshTemporaryFolder();
+    }
+    if (folder.empty()) {
+        reason = "No temporary folder could be made.";
+        return {};
+    }
+    const std::string path = (fs::path(folder) / fileName).string();
+    const SaveResult saved = SaveWorkbook(workbook, path);
+    if (!saved.ok) {
+        reason = saved.reason;
+        return {};
+    }
+    if (batch.active)
+        batch.temporaryUsed = true;
+    return path;
+}
+
+void OpenForUser(const std::string& path, bool onlyTemporary)
+{
+    if (CurrentBatch().active)
+        return;
+    if (Shell::Open(path) || !onlyTemporary)
+        return;
+    Dialogs::MsgBox("The workbook could not be opened automatically. It was saved in a temporary folder:\r" + path,
+                    Dialogs::vbInformation);
+}
+
+void ReportFailure(const Failure& failure)
+{
+    Batch& batch = CurrentBatch();
+    if (batch.active) {
+        batch.failures.push_back(failure);
+        return;
+    }
+    std::string text = "The workbook could not be saved as\r" + failure.target + "\r\r" + failure.reason;
+    if (!failure.copy.empty())
+        text += "\r\rA copy was saved in a temporary folder:\r" + failure.copy;
+    Dialogs::MsgBox(text, Dialogs::vbExclamation);
+}
+
+}  // namespace
+
+std::string LockFilePath(const std::string& path)
+{
+    const fs::path p(path);
+    return (p.parent_path() / (".~lock." + p.filename().string() + "#")).string();
+}
+
+ShowResult ShowToUser(const Workbook& workbook, const std::string& targetPath, bool autoSave)
+{
+    ShowResult result;
+    const std::string fileName = fs::path(targetPath).filename().string();
+    std::error_code ec;
+
+    auto keepCopy = [&](bool reportFailure) {
+        std::string reason;
+        const std::string copy = SaveTemporaryCopy(workbook, fileName, reason);
+        if (!copy.empty()) {
+            result.saved = true;
+            result.path = copy;
+        }
+        if (reportFailure)
+            ReportFailure({targetPath, result.failure, copy});
+        else if (copy.empty())
+            ReportFailure({(fs::path(QDir::tempPath().toStdString()) / fileName).string(), reason, {}});
+        if (!copy.empty())
+            OpenForUser(copy, true);
+        return result;
+    };
+
+    if (!autoSave)
+        return keepCopy(false);
+
+    if (fs::exists(LockFilePath(targetPath), ec)) {
+        result.failure = "The file is open in a spreadsheet application, so it cannot be replaced. Close it there "
+                         "and create the workbook again.";
+        return keepCopy(true);
+    }
+    if (fs::exists(targetPath, ec) && !fs::is_directory(targetPath, ec)) {
+        const int answer = Dialogs::MsgBox("The file\r" + targetPath + "\ralready exists.\r\rDo you want to replace it?",
+                                           Dialogs::vbYesNo + Dialogs::vbQuestion);
+        if (answer != Dialogs::vbYes)
+            return keepCopy(false);
+    }
+    const SaveResult saved = SaveWorkbook(workbook, targetPath);
+    if (!saved.ok) {
+        result.failure = saved.reason;
+        return keepCopy(true);
+    }
+    result.saved = true;
+    result.atTarget = true;
+    result.path = targetPath;
+    if (CurrentBatch().active)
+        CurrentBatch().targetFolders.insert(fs::path(targetPath).parent_path().string());
+    else
+        OpenForUser(targetPath, false);
+    return result;
+}
+
+void BeginShowBatch()
+{
+    Batch& batch = CurrentBatch();
+    batch = Batch();
+    batch.active = true;
+}
+
+bool ShowBatchActive()
+{
+    return CurrentBatch().active;
+}
+
+void EndShowBatch()
+{
+    Batch batch = CurrentBatch();
+    CurrentBatch() = Batch();
+    if (!batch.active)
+        return;
+    for (const std::string& folder : batch.targetFolders)
+        Shell::Open(folder);
+    if (batch.temporaryUsed)
+        Shell::Open(batch.temporaryFolder);
+    if (batch.failures.empty())
+        return;
+    std::string text = batch.failures.size() == 1 ? "This workbook could not be saved:" : "These workbooks could not be saved:";
+    for (const Failure& f : batch.failures) {
+        text += "\r\r" + f.target + "\r" + f.reason;
+        if (!f.copy.empty())
+            text += "\rA copy was saved in: " + f.copy;
+    }
+    Dialogs::MsgBox(text, Dialogs::vbExclamation);
+}
+
+}  // namespace Spreadsheet

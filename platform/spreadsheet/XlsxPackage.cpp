@@ -1,0 +1,188 @@
+#include "platform/spreadsheet/XlsxPackage.h"
+
+#include "platform/spreadsheet/XmlText.h"
+
+#include <QImageReader>
+#include <QString>
+
+#include <zip.h>
+
+#include <fstream>
+#include <list>
+#include <sstream>
+
+namespace Spreadsheet {
+namespace {
+
+bool ReadEntry(zip_t* archive, const std::string& name, std::string& data)
+{
+    zip_stat_t st;
+    if (zip_stat(archive, name.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return false;
+    zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
+    if (!file)
+        return false;
+    data.resize(static_cast<std::size_t>(st.size));
+    const zip_int64_t n = zip_fread(file, data.data(), st.size);
+    zip_fclose(file);
+    return n == static_cast<zip_int64_t>(st.size);
+}
+
+bool ReadFile(const std::string& path, std::string& data)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    data = s.str();
+    return true;
+}
+
+class Package {
+public:
+    explicit Package(const std::string& path)
+    {
+        int error = 0;
+        archive_ = zip_open(path.c_str(), 0, &error);
+    }
+    ~Package()
+    {
+        if (archive_)
+            zip_discard(archive_);
+    }
+    bool valid() const { return archive_ != nullptr; }
+    bool read(const std::string& name, std::string& data) { return ReadEntry(archive_, name, data); }
+    bool write(const std::string& name, std::string data)
+    {
+        buffers_.push_back(std::move(data));
+        const std::string& kept = buffers_.back();
+        zip_source_t* source = zip_source_buffer(archive_, kept.data(), kept.size(), 0);
+        if (!source)
+            return false;
+        if (zip_file_add(archive_, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        return true;
+    }
+    bool close()
+    {
+        const bool ok = zip_close(archive_) == 0;
+        if (ok)
+            archive_ = nullptr;
+        return ok;
+    }
+
+private:
+    zip_t* archive_ = nullptr;
+    std::list<std::string> buffers_;  // the sources read them when the archive closes
+};
+
+}  // namespace
+
+std::string AddChartHeaderPictures(const std::string& path, const std::vector<ChartHeaderPictures>& headers)
+{
+    static const char* shapeIds[3] = {"LH", "CH", "RH"};
+    Package package(path);
+    if (!package.valid())
+        return "The saved workbook could not be reopened to add its chart pictures.";
+    std::string types;
+    if (!package.read("[Content_Types].xml", types))
+        return "The saved workbook is incomplete.";
+    for (const char* ext : {"vml", "png"}) {
+        if (types.find("Extension=\"" + std::string(ext) + "\"") != std::string::npos)
+            continue;
+        const std::string type = std::string(ext) == "vml" ? "application/vnd.openxmlformats-officedocument.vmlDrawing"
+                                                           : "image/png";
+        const std::size_t at = types.find("<Override");
+        if (at == std::string::npos)
+            return "The saved workbook is incomplete.";
+        types.insert(at, "<Default Extension=\"" + std::string(ext) + "\" ContentType=\"" + type + "\"/>");
+    }
+
+    for (const ChartHeaderPictures& h : headers) {
+        const std::string n = std::to_string(h.chartSheet);
+        const std::string sheetName = "xl/chartsheets/sheet" + n + ".xml";
+        const std::string relsName = "xl/chartsheets/_rels/sheet" + n + ".xml.rels";
+        const std::string vmlName = "xl/drawings/vmlDrawingChart" + n + ".vml";
+        const std::string vmlRelsName = "xl/drawings/_rels/vmlDrawingChart" + n + ".vml.rels";
+        std::string sheet;
+        if (!package.read(sheetName, sheet))
+            return "The saved workbook is incomplete.";
+        std::string rels;
+        if (!package.read(relsName, rels))
+            rels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
+                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"></Relationships>";
+
+        // the header text with its picture codes
+        const std::size_t open = sheet.find("<oddHeader");
+        const std::size_t close = sheet.find("</oddHeader>");
+        const std::string element = "<oddHeader>" + XmlEscaped(h.header) + "</oddHeader>";
+        if (open != std::string::npos && close != std::string::npos)
+            sheet.replace(open, close + 12 - open, element);
+        else if (const std::size_t hf = sheet.find("<headerFooter>"); hf != std::string::npos)
+            sheet.insert(hf + 14, element);
+        else if (const std::size_t d = sheet.find("<drawing"); d != std::string::npos)
+            sheet.insert(d, "<headerFooter>" + element + "</headerFooter>");
+        else
+            return "The saved workbook is incomplete.";
+        const std::size_t end = sheet.rfind("</chartsheet>");
+        if (end == std::string::npos)
+            return "The saved workbook is incomplete.";
+        sheet.insert(end, "<legacyDrawingHF r:id=\"rIdHF1\"/>");
+        rels.insert(rels.rfind("</Relationships>"),
+                    "<Relationship Id=\"rIdHF1\" "
+                    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing\" "
+                    "Target=\"../drawings/vmlDrawingChart" + n + ".vml\"/>");
+
+        const int block = 100 + h.chartSheet;
+        std::string vml =
+            "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><o:shapelayout v:ext=\"edit\"><o:idmap v:ext=\"edit\" "
+            "data=\"" + std::to_string(block) + "\"/></o:shapelayout>"
+            "<v:shapetype id=\"_x0000_t75\" coordsize=\"21600,21600\" o:spt=\"75\" o:preferrelative=\"t\" "
+            "path=\"m@4@5l@4@11@9@11@9@5xe\" filled=\"f\" stroked=\"f\"><v:stroke joinstyle=\"miter\"/><v:formulas>"
+            "<v:f eqn=\"if lineDrawn pixelLineWidth 0\"/><v:f eqn=\"sum @0 1 0\"/><v:f eqn=\"sum 0 0 @1\"/>"
+            "<v:f eqn=\"prod @2 1 2\"/><v:f eqn=\"prod @3 21600 pixelWidth\"/><v:f eqn=\"prod @3 21600 pixelHeight\"/>"
+            "<v:f eqn=\"sum @0 0 1\"/><v:f eqn=\"prod @6 1 2\"/><v:f eqn=\"prod @7 21600 pixelWidth\"/>"
+            "<v:f eqn=\"sum @8 21600 0\"/><v:f eqn=\"prod @7 21600 pixelHeight\"/><v:f eqn=\"sum @10 21600 0\"/>"
+            "</v:formulas><v:path o:extrusionok=\"f\" gradientshapeok=\"t\" o:connecttype=\"rect\"/>"
+            "<o:lock v:ext=\"edit\" aspectratio=\"t\"/></v:shapetype>";
+        std::string vmlRels = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
+                              "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+        int shape = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (h.files[i].empty())
+                continue;
+            std::string image;
+            if (!ReadFile(h.files[i], image))
+                return "A header picture could not be read.";
+            const QSize size = QImageReader(QString::fromStdString(h.files[i])).size();
+            const std::string media = "chart" + n + "_header" + std::to_string(i + 1) + ".png";
+            const std::string relId = "rId" + std::to_string(i + 1);
+            ++shape;
+            vml += "<v:shape id=\"" + std::string(shapeIds[i]) + "\" o:spid=\"_x0000_s" +
+                   std::to_string(block * 1024 + shape) +
+                   "\" type=\"#_x0000_t75\" style=\"position:absolute;margin-left:0;margin-top:0;width:" +
+                   std::to_string(size.width() * 0.75) + "pt;height:" + std::to_string(size.height() * 0.75) +
+                   "pt;z-index:" + std::to_string(shape) + "\"><v:imagedata o:relid=\"" + relId +
+                   "\" o:title=\"" + media + "\"/><o:lock v:ext=\"edit\" rotation=\"t\"/></v:shape>";
+            vmlRels += "<Relationship Id=\"" + relId +
+                       "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+                       "Target=\"../media/" + media + "\"/>";
+            if (!package.write("xl/media/" + media, std::move(image)))
+                return "A header picture could not be added.";
+        }
+        vml += "</xml>";
+        vmlRels += "</Relationships>";
+        if (!package.write(sheetName, sheet) || !package.write(relsName, rels) || !package.write(vmlName, vml) ||
+            !package.write(vmlRelsName, vmlRels))
+            return "The chart pictures could not be added.";
+    }
+    if (!package.write("[Content_Types].xml", types) || !package.close())
+        return "The chart pictures could not be added.";
+    return {};
+}
+
+}  // namespace Spreadsheet

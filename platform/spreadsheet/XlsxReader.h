@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Variant.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Reading the cell values of a workbook saved as .xlsx, by this program, by
+// a spreadsheet application or by any other writer. Nothing in the file is
+// run; sizes are limited, so a damaged or hostile file ends in a clear error.
+namespace Spreadsheet {
+
+struct ReadCell {
+    enum class Kind { Empty, Text, Number, Boolean, Error };
+    Kind kind = Kind::Empty;
+    std::string text;    // a text, or an error's code ("#N/A")
+    double number = 0;   // a number (dates are day numbers)
+    bool boolean = false;
+    // The formula ("=SUM(B3:B4)") when the cell holds one; kind, text and
+    // number are then its result as the file stored it.
+    std::string formula;
+
+    bool hasFormula() const { return !formula.empty(); }
+    // A text, a number (double) or a Boolean; nothing for an empty or error cell.
+    Variant value() const;
+};
+
+struct ReadSheet {
+    std::string name;
+    bool chart = false;  // a chart sheet holds no cells
+    std::map<std::pair<int, int>, ReadCell> cells;  // (row, column) from 1
+    // The cell, or nullptr when the file has none there.
+    const ReadCell* at(int row, int column) const;
+};
+
+enum class ReadError { None, NotFound, NotAWorkbook, OldBinaryWorkbook, Damaged, TooLarge };
+
+struct ReadResult {
+    ReadError error = ReadError::None;
+    std::string message;  // for the user, when error is not None
+    std::vector<ReadSheet> sheets;  // in the workbook's own order; never empty when ok()
+    bool ok() const { return error == ReadError::None; }
+};
+
+// Reads every sheet (or only the first) of the workbook at `path`. The file is
+// recognised by its bytes: a zip archive is read as a workbook whatever its
+// name; an old binary workbook is refused with a request to save it as .xlsx.
+ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly = false);
+ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly = false);
+
+}  // namespace Spreadsheet

@@ -1,0 +1,323 @@
+#include "platform/spreadsheet/Workbook.h"
+#include "platform/spreadsheet/XlsxReader.h"
+#include "platform/spreadsheet/XlsxWriter.h"
+
+#include "PackageTestSupport.h"
+#include "support/Doubles.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Spreadsheet;
+namespace fs = std::filesystem;
+
+std::string Folder()
+{
+    return TestDoubles::programFolder();
+}
+
+std::string MakePicture(const std::string& name, QColor color)
+{
+    const std::string path = Folder() + "/" + name;
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(color);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.save(QString::fromStdString(path));
+    return path;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A workbook built the way the report generators build theirs.
+void BuildReport(Workbook& book)
+{
+    Worksheet& sheet = book.Worksheets(1);
+    sheet.Cells().Font().SetSize(8);
+    sheet.Cells().Font().SetName("Calibri");
+    sheet.Columns("A:A").SetColumnWidth(52);
+    PageSettings& page = sheet.PageSetup();
+    page.SetOrientation(xlLandscape);
+    page.SetTopMargin(Workbook::InchesToPoints(0.25));
+    page.SetZoom(false);
+    page.SetFitToPagesWide(1);
+    page.SetFitToPagesTall(false);
+    page.SetPrintTitleRows("$1:$5");
+    page.SetRightFooter("&\"Arial,Italic\"&4Korvex Smith & Jones");
+    // a one-pixel GIF, black in both palette entries: header pictures go
+    // into the file as PNG
+    const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\x00\x00\x00!\xf9\x04\x00\x00\x00\x00\x00"
+                          ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                          43);
+    PackageTest::WriteBytes(Folder() + "/wtrmk.gif", gif);
+    page.CenterHeaderPicture().SetFilename(Folder() + "/wtrmk.gif");
+    page.SetCenterHeader("&G");
+    page.CenterHeaderPicture().SetBrightness(0.75);
+    page.CenterHeaderPicture().SetContrast(0.25);
+    book.ActiveWindow().SetDisplayGridlines(false);
+
+    sheet.Range("A1").SetValue("HR Administrative Worksheet: Current Activities");
+    sheet.Range("A1").Font().SetBold(true);
+    sheet.Range("A1").Characters(1, 27).Font().SetUnderline(xlUnderlineStyleSingle);
+    sheet.Range("A2").SetValue("Section");
+    sheet.Range("A2").Interior().SetColor(Rgb(88, 127, 143));
+    sheet.Range("A2").Font().SetColor(Rgb(255, 255, 255));
+    sheet.Range("A2").Borders().SetWeight(xlHairline);
+    sheet.Range("B3").SetValue(5.0);
+    sheet.Range("B4").SetValue(int16_t(7));
+    sheet.Range("B5").SetFormulaR1C1("=SUM(R[-2]C:R[-1]C)");
+    sheet.Range("C5").SetFormula("=B5*2");
+    sheet.Range("C6").SetValue("12");  // a text that reads as a number stays text
+    sheet.Range("C7").SetValue(true);
+    sheet.Range("D7:E8").Merge();
+    sheet.Range("D7").SetValue("Choose Frequency Below");
+    sheet.Range("D7").SetWrapText(true);
+    sheet.Range("B10").SetValue("  $__________");
+    sheet.Range("B10").SetLocked(false);
+    sheet.Range("D10").Validation().Add(xlValidateList, xlValidAlertInformation, xlBetween, "Yr,Mnth");
+    sheet.Range("D10").Validation().SetErrorMessage("Choose a frequency from the dropdown box");
+    sheet.Range("E4").FormatConditions()
+        .Add(xlExpression, 0, "=AND(R4C3<>\"\",R4C4=\"\")", ReferenceStyle::R1C1)
+        .Interior()
+        .SetColor(Rgb(255, 255, 153));
+    sheet.Rows(9).SetHidden(true);
+    sheet.Range("A3").Select();
+    book.ActiveWindow().SetFreezePanes(true);
+    sheet.Cells(1, 8).Select();
+    sheet.Pictures().Insert(MakePicture("logo.bmp", Qt::darkBlue));
+    sheet.Shapes(1).IncrementLeft(-(sheet.Shapes(1).Width() + 5));
+    sheet.Range("A1").Select();
+    sheet.Protect();
+
+    ChartSheet& chart = book.AddChart();
+    Series& series = chart.NewSeries();
+    series.SetXValues("=Sheet1!R3C1:R4C1");
+    series.SetValues("=Sheet1!R3C2:R4C2");
+    series.SetName("=Sheet1!R2C1");
+    chart.SetHasTitle(true);
+    chart.ChartTitle().Characters().SetText("Estimate of Recovered Hours");
+    chart.Axes(xlCategory).SetHasTitle(true);
+    chart.Axes(xlCategory).AxisTitle().Characters().SetText("Number of Employees");
+    chart.ApplyDataLabels(true);
+    chart.SeriesCollection(1).DataLabels().SetNumberFormat("#,##0");
+    chart.PlotArea().Interior().SetColorIndex(xlNone);
+    chart.PageSetup().SetHeaderMargin(Workbook::InchesToPoints(0.3));
+    chart.PageSetup().RightHeaderPicture().SetFilename(Folder() + "/logo.bmp");
+    chart.PageSetup().SetRightHeader("&G");
+    chart.PageSetup().SetCenterHeader("&\"Arial,Bold\"&18TIME IS MONEY!");
+    book.Sheets(1).SetName("Estimate of HR Hours");
+    book.Sheets(2).SetName("Chart Data");
+}
+
+TEST(XlsxWriter, SavedWorkbookReadsBackWithItsValuesAndFormulas)
+{
+    Workbook book;
+    BuildReport(book);
+    const std::string path = Folder() + "/Report.xlsx";
+    const SaveResult saved = SaveWorkbook(book, path);
+    ASSERT_TRUE(saved.ok) << saved.reason;
+
+    const ReadResult read = ReadWorkbook(path);
+    ASSERT_TRUE(read.ok()) << read.message;
+    ASSERT_EQ(read.sheets.size(), 2u);
+    EXPECT_EQ(read.sheets[0].name, "Estimate of HR Hours");
+    EXPECT_TRUE(read.sheets[0].chart);
+    const ReadSheet& data = read.sheets[1];
+    EXPECT_EQ(data.name, "Chart Data");
+
+    ASSERT_TRUE(data.at(1, 1));
+    EXPECT_EQ(data.at(1, 1)->text, "HR Administrative Worksheet: Current Activities");  // runs joined
+    EXPECT_EQ(data.at(3, 2)->value(), Variant(5.0));
+    EXPECT_EQ(data.at(4, 2)->value(), Variant(7.0));
+    ASSERT_TRUE(data.at(5, 2));
+    EXPECT_EQ(data.at(5, 2)->formula, "=SUM(B3:B4)");
+    EXPECT_EQ(data.at(5, 2)->kind, ReadCell::Kind::Empty);  // no stale cached result
+    EXPECT_EQ(data.at(5, 3)->formula, "=B5*2");
+    EXPECT_EQ(data.at(6, 3)->kind, ReadCell::Kind::Text);
+    EXPECT_EQ(data.at(6, 3)->text, "12");
+    EXPECT_EQ(data.at(7, 3)->value(), Variant(true));
+    EXPECT_EQ(data.at(7, 4)->text, "Choose Frequency Below");
+    EXPECT_EQ(data.at(10, 2)->text, "  $__________");
+
+    const std::string xml = PackageTest::Entry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(Contains(xml, "<mergeCell ref=\"D7:E8\"/>"));
+    EXPECT_TRUE(Contains(xml, "<sheetProtection"));
+    EXPECT_TRUE(Contains(xml, "showGridLines=\"0\""));
+    EXPECT_TRUE(Contains(xml, "topLeftCell=\"A3\""));
+    EXPECT_TRUE(Contains(xml, "hidden=\"1\""));
+    EXPECT_TRUE(Contains(xml, "type=\"list\""));
+    EXPECT_TRUE(Contains(xml, "\"Yr,Mnth\""));
+    EXPECT_TRUE(Contains(xml, "errorStyle=\"information\""));
+    EXPECT_TRUE(Contains(xml, "<conditionalFormatting sqref=\"E4\">"));
+    EXPECT_TRUE(Contains(xml, "AND($C$4&lt;&gt;\"\",$D$4=\"\")"));
+    EXPECT_TRUE(Contains(xml, "<oddFooter>&amp;R&amp;\"Arial,Italic\"&amp;4Korvex Smith &amp;&amp; Jones</oddFooter>"));
+    EXPECT_TRUE(Contains(xml, "<oddHeader>&amp;C&amp;G</oddHeader>"));
+    EXPECT_TRUE(Contains(xml, "<legacyDrawingHF"));
+    EXPECT_TRUE(Contains(xml, "<pageSetUpPr fitToPage=\"1\"/>"));
+    EXPECT_TRUE(Contains(xml, "fitToHeight=\"0\""));  // one page wide, height free
+    EXPECT_TRUE(Contains(xml, "orientation=\"landscape\""));
+    EXPECT_TRUE(Contains(PackageTest::Entry(path, "xl/workbook.xml"), "'Chart Data'!$1:$5"));
+    EXPECT_TRUE(Contains(PackageTest::Entry(path, "xl/styles.xml"), "<protection locked=\"0\""));
+    // the floating logo ends 5 points left of column H
+    const std::string drawing = PackageTest::Entry(path, "xl/drawings/drawing2.xml");
+    EXPECT_TRUE(Contains(drawing, "<xdr:col>5</xdr:col>")) << drawing;
+
+    const std::string chartSheet = PackageTest::Entry(path, "xl/chartsheets/sheet1.xml");
+    EXPECT_TRUE(Contains(chartSheet, "&amp;R&amp;G")) << chartSheet;
+    EXPECT_TRUE(Contains(chartSheet, "<legacyDrawingHF r:id=\"rIdHF1\"/>"));
+    EXPECT_TRUE(Contains(chartSheet, "header=\"0.3\""));
+    EXPECT_FALSE(PackageTest::Entry(path, "xl/drawings/vmlDrawingChart1.vml").empty());
+    const std::string chartXml = PackageTest::Entry(path, "xl/charts/chart1.xml");
+    EXPECT_TRUE(Contains(chartXml, "<c:f>'Chart Data'!$B$3:$B$4</c:f>"));
+    EXPECT_TRUE(Contains(chartXml, "<c:f>'Chart Data'!$A$2</c:f>"));
+    EXPECT_TRUE(Contains(chartXml, "Estimate of Recovered Hours"));
+    EXPECT_TRUE(Contains(chartXml, "Number of Employees"));
+    EXPECT_TRUE(Contains(chartXml, "formatCode=\"#,##0\""));
+    EXPECT_TRUE(Contains(chartXml, "<c:showVal val=\"1\"/>"));
+
+    // the watermark went into the header washed out: black became light grey
+    const std::string vmlRels = PackageTest::Entry(path, "xl/drawings/_rels/vmlDrawing1.vml.rels");
+    const std::size_t at = vmlRels.find("media/");
+    ASSERT_NE(at, std::string::npos);
+    const std::string media = "xl/" + vmlRels.substr(at, vmlRels.find('"', at) - at);
+    const std::string png = PackageTest::Entry(path, media);
+    const QImage watermark = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()));
+    ASSERT_FALSE(watermark.isNull());
+    EXPECT_NEAR(qRed(watermark.pixel(0, 0)), 191, 1);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST(XlsxWriter, BrightnessAndContrastAsAnOfficePicture)
+{
+    struct Case {
+        double brightness;
+        double contrast;
+        int in;
+        int out;
+    } cases[] = {
+        {0.5, 0.5, 0, 0},     {0.5, 0.5, 77, 77},   {0.5, 0.5, 255, 255}, {0.75, 0.25, 0, 191},
+        {0.75, 0.25, 128, 255}, {1.0, 0.5, 10, 255}, {0.0, 0.5, 200, 0},   {0.5, 1.0, 100, 0},
+        {0.5, 1.0, 160, 255}, {0.5, 0.0, 0, 128},   {0.5, 0.0, 255, 128},
+    };
+    for (const auto& c : cases) {
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.fill(qRgba(c.in, c.in, c.in, 200));
+        AdjustBrightnessContrast(image, c.brightness, c.contrast);
+        EXPECT_NEAR(qGreen(image.pixel(1, 1)), c.out, 1) << c.brightness << "/" << c.contrast << " on " << c.in;
+        EXPECT_EQ(qAlpha(image.pixel(1, 1)), 200);
+    }
+}
+
+TEST(XlsxWriter, HeaderAmpersandsThatAreNoCodeAreDoubled)
+{
+    struct Case {
+        const char* text;
+        const char* saved;
+    } cases[] = {
+        {"Smith & Jones", "Smith && Jones"},
+        {"&G", "&G"},
+        {"&P of &N", "&P of &N"},
+        {"a && b", "a && b"},
+        {"&\"Arial,Italic\"&4Korvex", "&\"Arial,Italic\"&4Korvex"},
+        {"&\"Arial,Bold\"&18TIME IS MONEY!", "&\"Arial,Bold\"&18TIME IS MONEY!"},
+        {"&K00FF00green", "&K00FF00green"},
+        {"trailing &", "trailing &&"},
+        {"&\"unclosed", "&&\"unclosed"},
+        {"&Q", "&&Q"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeHeaderText(c.text), c.saved) << c.text;
+}
+
+TEST(XlsxWriter, HeaderTextsTheWriterWouldMiscountAreSavedSafely)
+{
+    // a literal "&G" in a header, two picture codes in one section, a code
+    // without a picture file, and an over-long text
+    Workbook book;
+    Worksheet& sheet = book.Worksheets(1);
+    sheet.PageSetup().SetLeftHeader("Smith &&Gold");
+    sheet.PageSetup().SetCenterHeader("&G&G");
+    sheet.PageSetup().CenterHeaderPicture().SetFilename(MakePicture("w.bmp", Qt::gray));
+    sheet.PageSetup().SetRightHeader("&G" + std::string(300, 'x'));
+    sheet.PageSetup().RightHeaderPicture().SetFilename(Folder() + "/missing.gif");
+    sheet.PageSetup().SetLeftFooter("&G");
+    const std::string path = Folder() + "/Headers.xlsx";
+    const SaveResult saved = SaveWorkbook(book, path);
+    ASSERT_TRUE(saved.ok) << saved.reason;
+    const std::string xml = PackageTest::Entry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(Contains(xml, "&amp;LSmith &amp;&amp;\u200bGold&amp;C&amp;G&amp;R")) << xml;
+    EXPECT_TRUE(Contains(xml, "<oddFooter></oddFooter>"));
+}
+
+TEST(XlsxWriter, ShapesAreDrawnWithTheCellsTheyCover)
+{
+    Workbook book;
+    Worksheet& sheet = book.Worksheets(1);
+    sheet.Columns("A:N").SetColumnWidth(8.29);
+    CellRange box = sheet.Range("D4");
+    Shape& frame = sheet.AddShape(msoShapeRectangle, box.Left(), box.Top(), box.Width(), box.Height());
+    frame.Fill().SetVisible(false);
+    frame.Line().SetWeight(0.25);
+    frame.Shadow().SetType(1);
+    Shape& text = sheet.AddShape(msoShapeRectangle, 375, 118.25, 248, 197);
+    text.Fill().SetVisible(false);
+    text.TextFrame().Characters().SetText("Acme has a very easy survey...\n\n\nMost of our clients");
+    text.TextFrame().Characters().Font().SetSize(16);
+    text.TextFrame().SetHorizontalAlignment(xlCenter);
+    const std::string path = Folder() + "/Shapes.xlsx";
+    ASSERT_TRUE(SaveWorkbook(book, path).ok);
+
+    const ReadResult read = ReadWorkbook(path);
+    ASSERT_TRUE(read.ok()) << read.message;
+    // 8.29 characters are 63 pixels: the box (500 to 831 pixels across, 158
+    // to 421 down) covers I9:M21 on the nearest cell edges
+    const ReadCell* cell = read.sheets[0].at(9, 9);
+    ASSERT_TRUE(cell) << "the text box's text stands in its first covered cell";
+    EXPECT_EQ(cell->text, "Acme has a very easy survey...\n\n\nMost of our clients");
+    const std::string xml = PackageTest::Entry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(Contains(xml, "<mergeCell ref=\"I9:M21\"/>")) << xml;
+    EXPECT_TRUE(Contains(xml, "<c r=\"D4\" s=")) << "the frame's border";
+    // the model keeps the shapes as they were given
+    EXPECT_EQ(sheet.ShapesCount(), 2);
+    EXPECT_TRUE(sheet.Shapes(1).shadow().visible);
+    EXPECT_FALSE(sheet.cellAt(4, 4));
+}
+
+TEST(XlsxWriter, FailedSavesAreReportedAndLeaveNothingBehind)
+{
+    Workbook book;
+    book.Worksheets(1).Range("A1").SetValue("new");
+    fs::create_directories(Folder() + "/inTheWay.xlsx");
+    PackageTest::WriteBytes(Folder() + "/afile", "x");
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {Folder() + "/missing/Report.xlsx", "The folder does not exist."},
+        {Folder() + "/afile/Report.xlsx", "The folder does not exist."},
+        {Folder() + "/inTheWay.xlsx", "A folder of that name is in the way."},
+    };
+    for (const auto& c : cases) {
+        const SaveResult saved = SaveWorkbook(book, c.path);
+        EXPECT_FALSE(saved.ok) << c.path;
+        EXPECT_EQ(saved.reason, c.reason) << c.path;
+    }
+
+    // a save over an existing file replaces it whole and leaves no temporary file
+    const std::string target = Folder() + "/Report.xlsx";
+    PackageTest::WriteBytes(target, "old contents");
+    ASSERT_TRUE(SaveWorkbook(book, target).ok);
+    EXPECT_EQ(ReadWorkbook(target).sheets.at(0).at(1, 1)->text, "new");
+    for (const auto& entry : fs::directory_iterator(Folder()))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+}  // namespace
