@@ -145,6 +145,18 @@ bool IsProposedComment(const Variant& cell)
     return true;
 }
 
+void NumberItems(int lastRow)
+{
+    const Variant nothing;
+    TotalNoItems = 0;
+    for (int row = 1; row <= lastRow; ++row) {
+        if (Qendraarray(row, 0) == nothing)
+            continue;
+        ++TotalNoItems;
+        Qendraarray(row, 7) = Variant(std::to_string(TotalNoItems) + ". ");
+    }
+}
+
 void RunIdentityChain()
 {
     ProductLongName = "Vantorel software";

@@ -104,6 +104,11 @@ extern bool UnionNow;
 extern bool GovContractor;
 extern float NmbrOfEmployees;
 
+// Numbers the item rows 1 to lastRow: every row whose column 0 holds an item
+// gets the next number followed by ". " in column 7 (empty rows use up no
+// number); TotalNoItems becomes the count.
+void NumberItems(int lastRow);
+
 // The 23 area counters (22 impact areas; area 20 fills two counters).
 extern int16_t NmbrOfProtectRevenueItems;
 extern int16_t NmbrOfLongTermCostContainItems;

@@ -1,0 +1,365 @@
+#include "core/ClientDataFile.h"
+
+#include "core/Preferences.h"
+#include "core/PublicVariables.h"
+#include "platform/Dialogs.h"
+#include "platform/Numbers.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFile.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+namespace ClientDataFile {
+namespace {
+
+using PublicVariables::Qendraarray;
+using PublicVariables::QendraarrayFromFile;
+
+constexpr int LastRow = 590;
+constexpr int LastColumn = 50;
+constexpr int FieldsPerRow = LastColumn + 1;
+// Rows 0 to 589 are read; the last line (row 590) never is.
+constexpr int RowsRead = LastRow;
+// The kept-in-list mark travels with the answers.
+constexpr int MarkColumn = 11;
+
+bool g_rejected = false;
+bool g_keptAside = false;
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void AppendField(std::string& out, const Variant& cell)
+{
+    switch (cell.kind()) {
+    case Variant::Kind::Empty: return;
+    case Variant::Kind::Text:
+        out += '"';
+        for (const char ch : cell.text())
+            out += ch == '"' ? '\'' : ch;  // the format cannot carry a quote
+        out += '"';
+        return;
+    case Variant::Kind::Integer: out += cell.toString(); return;
+    case Variant::Kind::Double: {
+        // The shortest digits that read back as the same value.
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, cell.toNumber());
+        out.append(buffer, result.ptr);
+        return;
+    }
+    case Variant::Kind::Boolean: out += cell.toNumber() != 0 ? "#TRUE#" : "#FALSE#"; return;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+bool IsLineEnd(char ch)
+{
+    return ch == '\r' || ch == '\n';
+}
+
+bool IsWholeNumber(std::string_view token)
+{
+    std::size_t i = token[0] == '+' || token[0] == '-' ? 1 : 0;
+    if (i == token.size())
+        return false;
+    for (; i < token.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(token[i])))
+            return false;
+    return true;
+}
+
+bool SameWord(std::string_view token, std::string_view word)
+{
+    if (token.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < token.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(token[i])) != word[i])
+            return false;
+    return true;
+}
+
+// An unquoted field: nothing, a Boolean, a number, or (never written by the
+// program, but taken as the old files' readers did) a bare text.
+Variant TokenValue(std::string_view token)
+{
+    if (token.empty() || SameWord(token, "#NULL#"))
+        return {};
+    if (SameWord(token, "#TRUE#"))
+        return Variant(true);
+    if (SameWord(token, "#FALSE#"))
+        return Variant(false);
+    if (const auto number = Numbers::ParseNumber(token)) {
+        if (IsWholeNumber(token) && *number >= INT16_MIN && *number <= INT16_MAX)
+            return Variant(static_cast<int16_t>(*number));
+        return Variant(*number);
+    }
+    return Variant(std::string(token));
+}
+
+// Reads the field at `at` (blanks around it skipped). False when it cannot be
+// read: an unclosed quote, or a quote inside an unquoted field.
+bool ReadField(std::string_view text, std::size_t& at, Variant& field)
+{
+    while (at < text.size() && IsBlank(text[at]))
+        ++at;
+    if (at < text.size() && text[at] == '"') {
+        const std::size_t close = text.find('"', at + 1);
+        if (close == std::string_view::npos)
+            return false;
+        field = Variant(std::string(text.substr(at + 1, close - at - 1)));
+        at = close + 1;
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        return true;
+    }
+    const std::size_t start = at;
+    while (at < text.size() && text[at] != ',' && !IsLineEnd(text[at])) {
+        if (text[at] == '"')
+            return false;
+        ++at;
+    }
+    std::size_t end = at;
+    while (end > start && IsBlank(text[end - 1]))
+        --end;
+    field = TokenValue(text.substr(start, end - start));
+    return true;
+}
+
+// Reads one line of exactly 51 fields into a row, and its line end (CR LF,
+// LF or CR; the end of the text ends the last line too).
+bool ReadRow(std::string_view text, std::size_t& at, Profile& into, int row)
+{
+    if (at >= text.size())
+        return false;  // the file ends early
+    int column = 0;
+    for (;;) {
+        if (column == FieldsPerRow || !ReadField(text, at, into(row, column)))
+            return false;
+        ++column;
+        if (at == text.size())
+            break;
+        const char next = text[at++];
+        if (next == ',')
+            continue;
+        if (next == '\r' && at < text.size() && text[at] == '\n')
+            ++at;
+        if (!IsLineEnd(next))
+            return false;  // something after a closing quote
+        break;
+    }
+    return column == FieldsPerRow;
+}
+
+void ClearRows(Profile& profile, int firstRow)
+{
+    for (int row = firstRow; row <= LastRow; ++row)
+        for (int column = 0; column <= LastColumn; ++column)
+            profile(row, column) = Variant();
+}
+
+// The conversions of the company record; nothing when the cell cannot be
+// converted. Any non-zero number is true, as a check box's 1 is.
+std::optional<bool> AsBoolean(const Variant& cell)
+{
+    if (cell.isEmpty())
+        return false;
+    if (cell.isText())
+        return Preferences::ParseBoolean(cell.text());
+    return cell.toNumber() != 0;
+}
+
+std::optional<float> AsSingle(const Variant& cell)
+{
+    const std::optional<double> number = cell.asNumber();
+    if (!number || !std::isfinite(*number) || std::fabs(*number) > FLT_MAX)
+        return std::nullopt;
+    return static_cast<float>(*number);
+}
+
+void TakeCompanyRecord()
+{
+    using namespace PublicVariables;
+    if (const auto value = AsBoolean(Qendraarray(0, 28)))
+        HRListModified = *value;
+    if (const auto value = AsBoolean(Qendraarray(0, 29)))
+        UnionNow = *value;
+    if (const auto value = AsBoolean(Qendraarray(0, 30)))
+        GovContractor = *value;
+    if (const auto value = AsSingle(Qendraarray(0, 7)))
+        NmbrOfEmployees = *value;
+}
+
+void ShowCorruptFileMessage(const std::string& fileName)
+{
+    const std::string& product = PublicVariables::ProductLongName;
+    Dialogs::MsgBox("Your most recently saved " + product + " data file (" + fileName + ") is corrupt.\r" +
+                        "A \"clean\" data file has been opened instead.",
+                    Dialogs::vbOKOnly + Dialogs::vbCritical, product);
+}
+
+void ShowMismatchMessage(const std::string& fileName)
+{
+    const std::string& product = PublicVariables::ProductLongName;
+    Dialogs::MsgBox("The HR Items in the " + product + " data file (" + fileName +
+                        ") that was opened does not match the main application's list.\r\r"
+                        "This is probably due to an update you received to your main program list since the data "
+                        "file was created (or the file might be otherwise corrupted).\r\r"
+                        "A \"clean\" data file has been opened instead.",
+                    Dialogs::vbOKOnly + Dialogs::vbCritical, product);
+}
+
+bool ItemTextsMatch()
+{
+    for (int row = 1; row <= LastRow; ++row)
+        if (QendraarrayFromFile(row, 0) != Qendraarray(row, 0))
+            return false;
+    return true;
+}
+
+template <class Action>
+void ForEachAnswerCell(int firstRow, Action action)
+{
+    for (int row = firstRow; row <= LastRow; ++row) {
+        for (int column = 1; column <= 6; ++column)
+            action(row, column);
+        action(row, MarkColumn);
+    }
+}
+
+}  // namespace
+
+std::string DataFilePath(const std::string& folder, bool salesEdition)
+{
+    std::string path = folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path + (salesEdition ? SalesFileName : AssessmentFileName);
+}
+
+void SetProfileDataFile()
+{
+    PublicVariables::ProfileDataFile = DataFilePath(ProgramFolder(), PublicVariables::IsSalesEdition);
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FormatProfile(const Profile& profile)
+{
+    std::string out;
+    out.reserve(128 * 1024);
+    for (int row = 0; row <= LastRow; ++row) {
+        for (int column = 0; column <= LastColumn; ++column) {
+            if (column > 0)
+                out += ',';
+            AppendField(out, profile(row, column));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+ParseResult ParseProfile(std::string_view text, Profile& into)
+{
+    ParseResult result;
+    std::size_t at = 0;
+    while (result.rowsRead < RowsRead && ReadRow(text, at, into, result.rowsRead))
+        ++result.rowsRead;
+    result.complete = result.rowsRead == RowsRead;
+    ClearRows(into, result.rowsRead);
+    return result;
+}
+
+bool RestoreProfile(const std::string* fileText)
+{
+    const std::string fileName = FileNameOf(PublicVariables::ProfileDataFile);
+
+    bool cleanStart = false;
+    bool readable = false;
+    try {
+        readable = fileText && ParseProfile(*fileText, QendraarrayFromFile).complete;
+        if (!fileText)
+            ClearRows(QendraarrayFromFile, 0);
+    } catch (const std::exception&) {
+        ClearRows(QendraarrayFromFile, 0);
+    }
+    if (!readable) {
+        cleanStart = true;
+        ShowCorruptFileMessage(fileName);
+    }
+    PublicVariables::ErrorStage = 2;
+
+    // The item texts tell whether the file was written over this catalogue;
+    // whatever was read of a corrupt file is checked too.
+    if (!ItemTextsMatch()) {
+        cleanStart = true;
+        ShowMismatchMessage(fileName);
+    }
+
+    if (cleanStart) {
+        ForEachAnswerCell(1, [](int row, int column) { Qendraarray(row, column) = Variant(); });
+    } else {
+        ForEachAnswerCell(0, [](int row, int column) { Qendraarray(row, column) = QendraarrayFromFile(row, column); });
+        for (int column = 7; column <= LastColumn; ++column)
+            Qendraarray(0, column) = QendraarrayFromFile(0, column);
+    }
+    TakeCompanyRecord();
+    g_rejected = cleanStart;
+    return cleanStart;
+}
+
+bool ReadProfile(bool& cleanStart)
+{
+    const std::string& path = PublicVariables::ProfileDataFile;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    std::string text;
+    std::string error;
+    const bool read = TextFile::Read(path, text, error);
+    cleanStart = RestoreProfile(read ? &text : nullptr);
+    return true;
+}
+
+bool FileRejectedAtLoad()
+{
+    return g_rejected;
+}
+
+bool WriteProfile(std::string& error)
+{
+    const std::string& path = PublicVariables::ProfileDataFile;
+    if (g_rejected && !g_keptAside) {
+        // The rejected file may be the client's only copy of the profile.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            const std::string aside = path + RejectedSuffix;
+            std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) {
+                error = "the earlier file, which could not be used, could not be kept as " + FileNameOf(aside) +
+                        ": " + ec.message();
+                return false;
+            }
+        }
+        g_keptAside = true;
+    }
+    return TextFile::WriteReplacing(path, FormatProfile(Qendraarray), error);
+}
+
+}  // namespace ClientDataFile

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Variant.h"
+
+#include <string>
+#include <string_view>
+
+// The client data file beside the program: the whole of Qendraarray, one line
+// of 51 comma-separated fields per row, 591 lines ending in CR LF, in the
+// Windows-1252 code page. A field is empty for nothing, a text between double
+// quotes, a number in plain decimal or "#TRUE#" / "#FALSE#".
+//
+// It is read once, by the survey form's load, and written once, when the
+// program ends with changes to save.
+namespace ClientDataFile {
+
+using Profile = VariantTable<591, 51>;
+
+inline constexpr const char* SalesFileName = "HROdata.txt";
+inline constexpr const char* AssessmentFileName = "Korvexdata.txt";
+// Appended to the name of a file the load rejected when it is copied aside.
+inline constexpr const char* RejectedSuffix = ".rejected";
+
+// The path of the file in a folder: the folder, a "/" unless it already ends
+// in one, and the edition's file name.
+std::string DataFilePath(const std::string& folder, bool salesEdition);
+// Sets PublicVariables::ProfileDataFile for the program folder and edition.
+void SetProfileDataFile();
+// The last part of a path ("Korvexdata.txt").
+std::string FileNameOf(const std::string& path);
+
+// The file's text for a profile (UTF-8 inside; the writer encodes it). A
+// double quote inside a text is written as an apostrophe, so every file the
+// program writes reads back field for field.
+std::string FormatProfile(const Profile& profile);
+
+// Reads the fields of rows 0 to 589 of a file's text into `into`, row by row.
+// A row is read only with exactly 51 fields; the reading stops at the first
+// row that cannot be read and reports how many rows it read. Every row not
+// read, row 590 included, is left empty; what follows row 589 in the text is
+// never looked at.
+struct ParseResult {
+    int rowsRead = 0;
+    bool complete = false;
+};
+ParseResult ParseProfile(std::string_view text, Profile& into);
+
+// The load's reading of ProfileDataFile. False when there is no such ordinary
+// file (nothing is read or shown). Otherwise fills QendraarrayFromFile, shows
+// the corrupt-file and mismatch messages where they apply, restores the
+// answers and company record into Qendraarray or starts clean, sets
+// ErrorStage to 2 and the company variables; cleanStart tells which.
+bool ReadProfile(bool& cleanStart);
+// The same from a text already read; nullptr when the file could not be
+// read. Returns the clean-start flag.
+bool RestoreProfile(const std::string* fileText);
+
+// True when the load rejected the file (mismatch or corrupt).
+bool FileRejectedAtLoad();
+
+// Writes Qendraarray to ProfileDataFile under a temporary name and renames it
+// over the old file. A file the load rejected is first copied aside as
+// NAME.rejected. False, with the reason, when nothing could be written; the
+// old file is then as it was.
+bool WriteProfile(std::string& error);
+
+}  // namespace ClientDataFile

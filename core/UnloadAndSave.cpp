@@ -1,0 +1,210 @@
+#include "core/UnloadAndSave.h"
+
+#include "core/ClientDataFile.h"
+#include "core/PublicVariables.h"
+#include "core/RankingTaskList.h"
+#include "core/zTestModuleForStuff.h"
+#include "home/frmHome.h"
+#include "platform/Dialogs.h"
+#include "platform/EndProgram.h"
+#include "platform/ProgramFolder.h"
+#include "platform/forms/Controls.h"
+#include "survey/frmSurvey.h"
+
+#include <memory>
+#include <string>
+
+namespace UnloadAndSave {
+namespace {
+
+using PublicVariables::Qendraarray;
+using PublicVariables::QendraarrayFromFile;
+
+bool Differs(int row, int column)
+{
+    return Qendraarray(row, column) != QendraarrayFromFile(row, column);
+}
+
+// What restoring a trimmed list changes, kept so that a save that fails can
+// leave the program exactly as it was before the save began.
+struct ListState {
+    VariantTable<591, 51> profile;
+    VariantTable<591, 51> ranked;
+    VariantTable<591, 31> time;
+    int16_t totalNoItems = 0;
+    int16_t totalItemsChecked = 0;
+    bool modified = false;
+    bool autoModified = false;
+    std::string homeCount;
+    std::string surveyCount;
+};
+
+std::unique_ptr<ListState> CaptureListState()
+{
+    using namespace PublicVariables;
+    auto state = std::make_unique<ListState>();
+    state->profile = Qendraarray;
+    state->ranked = RankingTaskList::QendraarrayRanked;
+    state->time = TimeArray;
+    state->totalNoItems = TotalNoItems;
+    state->totalItemsChecked = TotalItemsChecked;
+    state->modified = HRListModified;
+    state->autoModified = HRListAutoModified;
+    if (frmHome::isLoaded())
+        state->homeCount = frmHome::instance().Label8->Caption();
+    if (frmSurvey::isLoaded())
+        state->surveyCount = frmSurvey::instance().Label1->Caption();
+    return state;
+}
+
+void RestoreListState(const ListState& state)
+{
+    using namespace PublicVariables;
+    Qendraarray = state.profile;
+    RankingTaskList::QendraarrayRanked = state.ranked;
+    TimeArray = state.time;
+    TotalNoItems = state.totalNoItems;
+    TotalItemsChecked = state.totalItemsChecked;
+    HRListModified = state.modified;
+    HRListAutoModified = state.autoModified;
+    CountItemsPerImpactArea();
+    if (frmHome::isLoaded())
+        frmHome::instance().Label8->SetCaption(state.homeCount);
+    if (frmSurvey::isLoaded())
+        frmSurvey::instance().Label1->SetCaption(state.surveyCount);
+}
+
+void ShowNotSaved(const std::string& lead, const std::string& reason, const std::string& advice = {})
+{
+    Dialogs::MsgBox(lead + "\r\r" + PublicVariables::ProfileDataFile + "\r\r(" + reason +
+                        ")\r\rNothing has been lost: the program keeps running with the profile as it is." + advice,
+                    Dialogs::vbOKOnly + Dialogs::vbCritical, PublicVariables::ProductLongName);
+}
+
+// Writes the client data file; a trimmed list is first put back whole so
+// the file always holds the full catalogue. False when nothing was saved: a
+// message said why and the profile is as it was.
+bool SaveProfile()
+{
+    using namespace PublicVariables;
+    std::unique_ptr<ListState> before;
+    if (HRListModified) {
+        before = CaptureListState();
+        std::string reason;
+        if (Qendraarray(0, 28) != Variant(true)) {
+            // Without its mark the list would be trimmed further, not put back.
+            reason = "the profile does not mark the offering list as trimmed";
+        } else {
+            try {
+                zTestModuleForStuff::AutoModifyOrResetHRList();
+                if (HRListModified)
+                    reason = "the offering list is still trimmed";
+            } catch (const std::exception& failure) {
+                reason = failure.what();
+            }
+        }
+        if (!reason.empty()) {
+            // A trimmed list in the file would be rejected at the next start.
+            RestoreListState(*before);
+            ShowNotSaved("The full offering list could not be put back, so the profile was not saved in the file:",
+                         reason);
+            return false;
+        }
+        Qendraarray(0, 28) = Variant(true);
+    }
+    std::string error;
+    if (!ClientDataFile::WriteProfile(error)) {
+        if (before)
+            RestoreListState(*before);
+        ShowNotSaved("The profile could not be saved in the file:", error,
+                     " Free some disk space or make the folder writable, then exit again.");
+        return false;
+    }
+    return true;
+}
+
+std::string SaveQuestion()
+{
+    using namespace PublicVariables;
+    const std::string program = ProductCode == "Velquor" ? "Korvex" : ProductCode;
+    return "Save changes?\r\r(This HR Profile will be saved in a file named '" +
+           ClientDataFile::FileNameOf(ProfileDataFile) + "' in the folder:\r\r" + ProgramFolder() +
+           "\r\rThis is the same folder as the current " + program + ".exe application is running in.)";
+}
+
+// Saves and ends; a failed save keeps the program running, as Cancel does.
+void SaveAndEnd()
+{
+    if (!SaveProfile()) {
+        PublicVariables::CancelExit = true;
+        return;
+    }
+    EndProgram();
+}
+
+}  // namespace
+
+bool ProfileChanged()
+{
+    using namespace PublicVariables;
+    if (HRListModified || HRListAutoModified || TimeFactorsChanged)
+        return true;
+    for (int row = 0; row <= 590; ++row)
+        for (int column = 1; column <= 6; ++column)
+            if (Differs(row, column))
+                return true;
+    // The time factors and company flags, so that an import's changes are
+    // not dropped without the question.
+    for (int column = 7; column <= 30; ++column)
+        if ((column <= 24 || column >= 28) && Differs(0, column))
+            return true;
+    return false;
+}
+
+void SaveProfileAndExit()
+{
+    using namespace PublicVariables;
+    const bool changed = ProfileChanged();
+    if (ExitWithoutSave) {
+        EndProgram();
+        return;
+    }
+    if (!ExitViaWindowClose) {
+        if (changed)
+            SaveAndEnd();
+        else
+            EndProgram();
+        return;
+    }
+    if (!changed) {
+        EndProgram();
+        return;
+    }
+    switch (Dialogs::MsgBox(SaveQuestion(), Dialogs::vbYesNoCancel + Dialogs::vbQuestion, "Save profile changes?")) {
+    case Dialogs::vbYes: SaveAndEnd(); return;
+    case Dialogs::vbNo: EndProgram(); return;
+    default: CancelExit = true; return;
+    }
+}
+
+void UnloadMainWindow(int& cancel)
+{
+    PublicVariables::ExitViaWindowClose = true;
+    SaveProfileAndExit();
+    if (PublicVariables::CancelExit)
+        cancel = 1;
+}
+
+void ExitAndSave()
+{
+    PublicVariables::ExitViaWindowClose = false;
+    SaveProfileAndExit();
+}
+
+void ExitWithoutSaving()
+{
+    PublicVariables::ExitWithoutSave = true;
+    EndProgram();
+}
+
+}  // namespace UnloadAndSave

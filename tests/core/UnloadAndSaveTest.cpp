@@ -1,0 +1,334 @@
+#include "core/UnloadAndSave.h"
+
+#include "core/ClientDataFileTestSupport.h"
+#include "home/frmHome.h"
+#include "platform/EndProgram.h"
+#include "platform/ProgramFolder.h"
+#include "platform/forms/Controls.h"
+#include "support/Doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace DataFileTestSupport;
+using ClientDataFile::Profile;
+using PublicVariables::QendraarrayFromFile;
+using TestDoubles::dialogs;
+using TestDoubles::endCalls;
+
+const Variant Tick(PublicVariables::Tick);
+
+const std::string& DataFile()
+{
+    return PublicVariables::ProfileDataFile;
+}
+
+// A window's close: asks when something changed.
+void CloseWindow()
+{
+    int cancel = 0;
+    UnloadAndSave::UnloadMainWindow(cancel);
+}
+
+// Back to the state of a fresh exit attempt, the profile as `profile`.
+void AgainFrom(const Profile& profile)
+{
+    Qendraarray = profile;
+    PublicVariables::HRListModified = false;
+    PublicVariables::HRListAutoModified = false;
+    PublicVariables::TimeFactorsChanged = false;
+    PublicVariables::CancelExit = false;
+    endCalls() = 0;
+    ClearProgramEnding();
+    dialogs().reset();
+}
+
+TEST(SaveAndExit, AsksOnlyWhenTheProfileChanged)
+{
+    StartProgram(EditionPreset::Korvex, FillClientAnswers);
+    const auto started = std::make_unique<Profile>(Qendraarray);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a tick set and removed again",
+         [] {
+             Qendraarray(57, 3) = Tick;
+             Qendraarray(57, 3) = Variant("");
+         },
+         false},
+        {"a kept-in-list mark", [] { Qendraarray(57, 11) = Variant("i"); }, false},
+        {"a catalogue column", [] { Qendraarray(57, 13) = Variant("n"); }, false},
+        {"an unused column of row 0", [] { Qendraarray(0, 25) = Variant("x"); }, false},
+        {"a tick", [] { Qendraarray(57, 3) = Tick; }, true},
+        {"a removed tick", [] { Qendraarray(1, 1) = Variant(""); }, true},
+        {"a comment", [] { Qendraarray(2, 6) = Variant("Review later"); }, true},
+        {"the client's name", [] { Qendraarray(0, 6) = Variant("Acme Widgets"); }, true},
+        {"the first time factor", [] { Qendraarray(0, 7) = Variant("250"); }, true},
+        {"the last time factor", [] { Qendraarray(0, 24) = Variant("80"); }, true},
+        {"a company flag", [] { Qendraarray(0, 30) = Variant(false); }, true},
+        {"an answer of the last row", [] { Qendraarray(590, 1) = Tick; }, true},
+        {"the time-factor form's flag", [] { PublicVariables::TimeFactorsChanged = true; }, true},
+        {"a reset offering list", [] { PublicVariables::HRListAutoModified = true; }, true},
+        {"a trimmed offering list", [] { PublicVariables::HRListModified = true; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgainFrom(*started);
+        c.change();
+        if (c.asked)
+            dialogs().answer(Dialogs::vbCancel);
+        CloseWindow();
+        EXPECT_EQ(dialogs().boxes.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(endCalls(), c.asked ? 0 : 1);
+        EXPECT_EQ(PublicVariables::CancelExit, c.asked);
+    }
+}
+
+TEST(SaveAndExit, TheQuestionAndItsThreeAnswers)
+{
+    StartProgram(EditionPreset::Korvex, FillClientAnswers);
+    const std::string before = ReadBytes(DataFile());
+    const auto modified = std::filesystem::last_write_time(DataFile());
+    Qendraarray(57, 3) = Tick;
+
+    dialogs().answer(Dialogs::vbCancel);
+    CloseWindow();
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    const auto& question = dialogs().boxes[0];
+    EXPECT_EQ(question.title, "Save profile changes?");
+    EXPECT_EQ(question.style, Dialogs::vbYesNoCancel + Dialogs::vbQuestion);
+    EXPECT_EQ(question.text, "Save changes?\r\r(This HR Profile will be saved in a file named 'Korvexdata.txt' in "
+                             "the folder:\r\r" +
+                                 ProgramFolder() +
+                                 "\r\rThis is the same folder as the current Korvex.exe application is running in.)");
+    EXPECT_EQ(endCalls(), 0) << "Cancel keeps the program running";
+    EXPECT_TRUE(PublicVariables::CancelExit);
+    EXPECT_EQ(Qendraarray(57, 3), Tick);
+
+    dialogs().answer(Dialogs::vbNo);
+    CloseWindow();
+    EXPECT_EQ(dialogs().boxes.size(), 2u) << "closing again asks again";
+    EXPECT_EQ(endCalls(), 1);
+    EXPECT_EQ(ReadBytes(DataFile()), before) << "No writes nothing";
+    EXPECT_EQ(std::filesystem::last_write_time(DataFile()), modified);
+
+    ClearProgramEnding();
+    dialogs().answer(Dialogs::vbYes);
+    CloseWindow();
+    EXPECT_EQ(endCalls(), 2);
+    auto saved = std::make_unique<Profile>();
+    EXPECT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+    EXPECT_EQ((*saved)(57, 3), Tick);
+    EXPECT_EQ((*saved)(1, 1), Tick);
+    EXPECT_FALSE(std::filesystem::exists(DataFile() + ".rejected"));
+}
+
+// The program folder refuses new files, whoever runs the test.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder))
+    {
+        namespace fs = std::filesystem;
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        if (geteuid() == 0)
+            switched_ = seteuid(65534) == 0;  // rights do not stop the superuser
+    }
+    ~ReadOnlyFolder()
+    {
+        if (switched_ && seteuid(0) != 0)
+            std::abort();
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    }
+    bool Holds() const
+    {
+        const std::string probe = folder_ + "/probe";
+        std::FILE* file = std::fopen(probe.c_str(), "w");
+        if (!file)
+            return true;
+        std::fclose(file);
+        std::remove(probe.c_str());
+        return false;
+    }
+
+private:
+    std::string folder_;
+    bool switched_ = false;
+};
+
+// Every file of the process may grow to a few bytes only, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old_); }
+    bool Holds() const { return true; }
+
+private:
+    rlimit old_{};
+};
+
+TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
+{
+    StartProgram(EditionPreset::Korvex, FillClientAnswers);
+    const std::string before = ReadBytes(DataFile());
+    Qendraarray(57, 3) = Tick;
+    const auto changed = std::make_unique<Profile>(Qendraarray);
+
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>(bool& holds)> block;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"read-only folder",
+         [](bool& holds) {
+             auto folder = std::make_shared<ReadOnlyFolder>(ProgramFolder());
+             holds = folder->Holds();
+             return std::shared_ptr<void>(folder);
+         },
+         "Permission denied"},
+        {"full disk",
+         [](bool& holds) {
+             auto disk = std::make_shared<FullDisk>();
+             holds = disk->Holds();
+             return std::shared_ptr<void>(disk);
+         },
+         "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AgainFrom(*changed);
+        dialogs().answer(Dialogs::vbYes);
+        dialogs().answer(Dialogs::vbOK);
+        {
+            bool holds = false;
+            const auto blocked = c.block(holds);
+            if (!holds) {
+                dialogs().reset();
+                ADD_FAILURE() << "this machine cannot make the folder read-only";
+                continue;
+            }
+            CloseWindow();
+        }
+        ASSERT_EQ(dialogs().boxes.size(), 2u);
+        const auto& report = dialogs().boxes[1];
+        EXPECT_EQ(report.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
+        EXPECT_NE(report.text.find(DataFile()), std::string::npos) << report.text;
+        EXPECT_NE(report.text.find(c.reason), std::string::npos) << report.text;
+        EXPECT_EQ(endCalls(), 0);
+        EXPECT_TRUE(PublicVariables::CancelExit) << "the window stays open";
+        EXPECT_EQ(ReadBytes(DataFile()), before);
+        EXPECT_EQ(Qendraarray(57, 3), Tick);
+    }
+}
+
+TEST(SaveAndExit, ATrimmedListIsSavedWholeWithItsMarksAndSurvivesAFailedSave)
+{
+    StartProgram(EditionPreset::Korvex, [] {
+        FillClientAnswers();
+        Qendraarray(0, 28) = Variant(true);
+    });
+    // The items the file marked as kept, at their catalogue rows.
+    std::vector<int> kept;
+    for (int row = 1; row <= 590; ++row)
+        if (QendraarrayFromFile(row, 11) == Variant("i"))
+            kept.push_back(row);
+    ASSERT_TRUE(PublicVariables::HRListModified);
+    ASSERT_EQ(PublicVariables::TotalNoItems, static_cast<int>(kept.size()));
+    Qendraarray(2, 5) = Tick;  // the second kept item
+    const auto trimmed = std::make_unique<Profile>(Qendraarray);
+    const std::string count = frmHome::instance().Label8->Caption();
+    const std::string before = ReadBytes(DataFile());
+
+    PublicVariables::ExitViaWindowClose = false;
+    dialogs().answer(Dialogs::vbOK);
+    {
+        FullDisk disk;
+        UnloadAndSave::SaveProfileAndExit();
+    }
+    EXPECT_EQ(endCalls(), 0);
+    EXPECT_EQ(ReadBytes(DataFile()), before);
+    EXPECT_TRUE(PublicVariables::HRListModified) << "the list stays trimmed";
+    EXPECT_EQ(PublicVariables::TotalNoItems, static_cast<int>(kept.size()));
+    EXPECT_EQ(frmHome::instance().Label8->Caption(), count);
+    for (int row = 0; row <= 590; ++row)
+        for (int column = 0; column <= 50; ++column)
+            ASSERT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, column), (*trimmed)(row, column)))
+                << "row " << row << ", column " << column;
+
+    UnloadAndSave::SaveProfileAndExit();
+    EXPECT_EQ(endCalls(), 1) << "saved without a question";
+    auto saved = std::make_unique<Profile>();
+    ASSERT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+    for (int row = 1; row < 590; ++row) {
+        ASSERT_EQ((*saved)(row, 0), QendraarrayFromFile(row, 0)) << "the full catalogue, row " << row;
+        const bool marked = std::find(kept.begin(), kept.end(), row) != kept.end();
+        EXPECT_EQ((*saved)(row, 11) == Variant("i"), marked) << "row " << row;
+    }
+    EXPECT_TRUE(CoreTestSupport::SameCell((*saved)(0, 28), Variant(true)));
+    EXPECT_EQ((*saved)(kept[1], 5), Tick) << "the answer went back to the item's catalogue row";
+}
+
+TEST(SaveAndExit, AListThatCannotBePutBackIsNotSaved)
+{
+    StartProgram(EditionPreset::Korvex, FillClientAnswers);
+    const std::string before = ReadBytes(DataFile());
+    PublicVariables::HRListModified = true;  // without the mark in row 0
+    const auto profile = std::make_unique<Profile>(Qendraarray);
+
+    PublicVariables::ExitViaWindowClose = false;
+    dialogs().answer(Dialogs::vbOK);
+    UnloadAndSave::SaveProfileAndExit();
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_NE(dialogs().boxes[0].text.find(DataFile()), std::string::npos);
+    EXPECT_EQ(endCalls(), 0);
+    EXPECT_TRUE(PublicVariables::CancelExit);
+    EXPECT_EQ(ReadBytes(DataFile()), before);
+    EXPECT_TRUE(PublicVariables::HRListModified);
+    for (int row = 0; row <= 590; ++row)
+        ASSERT_EQ(Qendraarray(row, 0), (*profile)(row, 0)) << row;
+}
+
+TEST(SaveAndExit, ARejectedFileIsKeptAsideBeforeItIsReplaced)
+{
+    dialogs().answer(Dialogs::vbOK);  // the mismatch message at the load
+    StartProgram(EditionPreset::Korvex, [] {
+        FillClientAnswers();
+        Qendraarray(5, 0) = Variant("An item of an older catalogue");
+    });
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_TRUE(ClientDataFile::FileRejectedAtLoad());
+    const std::string rejected = ReadBytes(DataFile());
+
+    dialogs().answer(Dialogs::vbYes);  // asked without edits: the rejected answers differ
+    CloseWindow();
+    EXPECT_EQ(endCalls(), 1);
+    EXPECT_EQ(ReadBytes(DataFile() + ".rejected"), rejected);
+    auto saved = std::make_unique<Profile>();
+    ASSERT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+    EXPECT_EQ((*saved)(5, 0), Qendraarray(5, 0));
+    EXPECT_TRUE((*saved)(1, 1).isEmpty()) << "the clean profile was saved";
+}
+
+}  // namespace
