@@ -806,6 +806,7 @@ void CellRange::SetRowHeight(double points)
         throw AutomationError("Unable to set the RowHeight property");
     if (area_.row1 == 1 && area_.row2 == MaxRows) {
         sheet_->defaultRowHeight_ = points;
+        sheet_->defaultRowHeightSet_ = true;
         sheet_->rowHeights_.clear();
         return;
     }
@@ -1114,10 +1115,71 @@ double Worksheet::columnWidth(int column) const
     return it == columnWidths_.end() ? defaultColumnWidth_ : it->second;
 }
 
+double RowHeightForFont(double points)
+{
+    // Row heights in pixels at 96 dpi for the usual sizes, in between by
+    // straight lines.
+    static const std::pair<double, double> table[] = {
+        {6, 11},  {8, 15},  {9, 16},  {10, 17}, {11, 20}, {12, 21}, {14, 25}, {16, 28},
+        {18, 31}, {20, 35}, {24, 42}, {28, 49}, {36, 62}, {48, 84}, {72, 125}, {409, 546},
+    };
+    double pixels = table[0].second;
+    if (points >= table[std::size(table) - 1].first) {
+        pixels = table[std::size(table) - 1].second;
+    } else {
+        for (std::size_t i = 1; i < std::size(table); ++i) {
+            const auto [p0, h0] = table[i - 1];
+            const auto [p1, h1] = table[i];
+            if (points <= p1) {
+                pixels = points <= p0 ? h0 : h0 + (h1 - h0) * (points - p0) / (p1 - p0);
+                break;
+            }
+        }
+    }
+    return std::round(pixels) * 0.75;
+}
+
+double Worksheet::defaultRowHeight() const
+{
+    return defaultRowHeightSet_ ? defaultRowHeight_ : RowHeightForFont(defaultStyle_.font.size);
+}
+
 double Worksheet::rowHeight(int row) const
 {
     const auto it = rowHeights_.find(row);
-    return it == rowHeights_.end() ? defaultRowHeight_ : it->second;
+    if (it != rowHeights_.end())
+        return it->second;
+    if (defaultRowHeightSet_)
+        return defaultRowHeight_;  // every row was given this height by hand
+    double largest = 0;
+    const auto rowStyle = rowStyles_.find(row);
+    if (rowStyle != rowStyles_.end())
+        largest = rowStyle->second.font.size;
+    for (auto c = cells_.lower_bound({row, 0}); c != cells_.end() && c->first.first == row; ++c) {
+        largest = std::max(largest, c->second.style.font.size);
+        for (const CellFont& f : c->second.characterFonts)
+            largest = std::max(largest, f.size);
+    }
+    const double standard = defaultRowHeight();
+    return largest > 0 ? std::max(standard, RowHeightForFont(largest)) : standard;
+}
+
+std::map<int, double> Worksheet::rowHeightsBeyondStandard() const
+{
+    std::map<int, double> heights = rowHeights_;
+    const double standard = defaultRowHeight();
+    auto consider = [&](int row) {
+        if (heights.count(row))
+            return;
+        const double h = rowHeight(row);
+        if (h != standard)
+            heights[row] = h;
+    };
+    for (const auto& [r, style] : rowStyles_)
+        consider(r);
+    for (auto c = cells_.begin(); c != cells_.end(); c = cells_.lower_bound({c->first.first + 1, 0}))
+        consider(c->first.first);
+    return heights;
 }
 
 int Worksheet::columnPixels(double width)
@@ -1163,7 +1225,7 @@ long long Worksheet::columnLeftPixels(int column) const
 
 long long Worksheet::rowTopPixels(int row) const
 {
-    return StartPixels(row, defaultRowHeight_, rowHeights_, hiddenRows_, &Worksheet::rowPixels);
+    return StartPixels(row, defaultRowHeight(), rowHeightsBeyondStandard(), hiddenRows_, &Worksheet::rowPixels);
 }
 
 CellData& Worksheet::cell(int row, int column)

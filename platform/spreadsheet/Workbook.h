@@ -137,6 +137,8 @@ inline constexpr int msoFalse = 0;
 // The default column width (characters) and row height (points) of a sheet.
 inline constexpr double StandardColumnWidth = 8.43;
 inline constexpr double StandardRowHeight = 15.0;
+// The height in points a row needs for a font of this size in points.
+double RowHeightForFont(double points);
 
 struct CellFont {
     std::string name = "Calibri";
@@ -779,7 +781,13 @@ public:
     double rowHeight(int row) const;       // points
     // The width of columns and the height of rows not set one by one.
     double defaultColumnWidth() const { return defaultColumnWidth_; }
-    double defaultRowHeight() const { return defaultRowHeight_; }
+    // Rows without a height of their own are as high as their largest font
+    // needs (at least the standard height, which follows the sheet's font
+    // unless it was set), as the spreadsheet application sizes them.
+    double defaultRowHeight() const;
+    // Every row whose height differs from the standard one: set one by one,
+    // or grown for a larger font.
+    std::map<int, double> rowHeightsBeyondStandard() const;
     bool columnHidden(int column) const { return hiddenColumns_.count(column) > 0; }
     bool rowHidden(int row) const { return hiddenRows_.count(row) > 0; }
     const std::map<int, double>& columnWidths() const { return columnWidths_; }
@@ -831,6 +839,7 @@ private:
     std::map<int, double> rowHeights_;
     double defaultColumnWidth_ = StandardColumnWidth;
     double defaultRowHeight_ = StandardRowHeight;
+    bool defaultRowHeightSet_ = false;
     std::set<int> hiddenRows_;
     std::set<int> hiddenColumns_;
     std::vector<Area> merges_;

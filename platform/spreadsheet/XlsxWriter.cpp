@@ -594,8 +594,9 @@ private:
     {
         if (sheet.defaultRowHeight() != StandardRowHeight)
             worksheet_set_default_row(ws, sheet.defaultRowHeight(), LXW_FALSE);
+        const std::map<int, double> heights = sheet.rowHeightsBeyondStandard();
         std::set<int> special;
-        for (const auto& [r, h] : sheet.rowHeights())
+        for (const auto& [r, h] : heights)
             special.insert(r);
         for (int r : sheet.hiddenRows())
             special.insert(r);
@@ -606,7 +607,8 @@ private:
             options.hidden = sheet.rowHidden(r) ? 1 : 0;
             const auto st = sheet.rowStyles().find(r);
             lxw_format* f = st != sheet.rowStyles().end() ? format(st->second) : nullptr;
-            const double height = sheet.rowHeights().count(r) ? sheet.rowHeight(r) : LXW_DEF_ROW_HEIGHT;
+            const auto h = heights.find(r);
+            const double height = h != heights.end() ? h->second : sheet.defaultRowHeight();
             worksheet_set_row_opt(ws, static_cast<lxw_row_t>(r - 1), height, f, &options);
         }
     }

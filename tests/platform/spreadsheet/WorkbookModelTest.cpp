@@ -309,6 +309,29 @@ TEST_F(WorkbookModel, GeometryPlacesTheFloatingLogo)
     EXPECT_THROW(sheet.Shapes(2), AutomationError);
 }
 
+// Rows without a height of their own follow the sheet's font and grow for a
+// larger one, as the spreadsheet application sizes them; the saved file
+// keeps those heights.
+TEST_F(WorkbookModel, RowHeightsFollowTheirFonts)
+{
+    EXPECT_DOUBLE_EQ(sheet.defaultRowHeight(), 15);  // 11-point default
+    sheet.Cells().Font().SetSize(8);
+    EXPECT_DOUBLE_EQ(sheet.defaultRowHeight(), 11.25);
+    sheet.Range("B2").SetValue("Title");
+    sheet.Range("B2").Font().SetSize(18);
+    sheet.Range("C3").SetValue("text");
+    sheet.Rows(4).SetRowHeight(5);
+    sheet.Range("A4").Font().SetSize(20);  // a height of its own stays
+    EXPECT_DOUBLE_EQ(sheet.Range("A2").RowHeight(), 23.25);
+    EXPECT_DOUBLE_EQ(sheet.Range("A3").RowHeight(), 11.25);
+    EXPECT_DOUBLE_EQ(sheet.Range("A4").RowHeight(), 5);
+    EXPECT_DOUBLE_EQ(sheet.Range("A5").Top(), (15 + 31 + 15 + 6) * 0.75);
+
+    sheet.Cells().SetRowHeight(13);  // every row given its height by hand
+    EXPECT_DOUBLE_EQ(sheet.Range("A3").RowHeight(), 13);
+    EXPECT_DOUBLE_EQ(sheet.Range("A2").RowHeight(), 13);
+}
+
 TEST_F(WorkbookModel, CutMovesContentsFormatsAndMerges)
 {
     sheet.Range("M12:N12").Merge();
