@@ -9,6 +9,9 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 
 QFont MakeFont(const std::string& name, double points, bool bold, bool italic, bool underline)
 {
@@ -183,12 +186,58 @@ int FormLabel::TextFlags() const
     return flags;
 }
 
+namespace {
+
+// Lays the label's text out as the old toolkit drew it: lines follow each
+// other at the font's height, without the extra leading Qt puts between
+// them. Returns the lines' rectangles' union; with a painter it also draws.
+QRect LayOutLabelText(const QString& text, const QFont& font, const QRect& area, int flags, bool wrap,
+                      QPainter* painter)
+{
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height();
+    int y = area.top();
+    int widest = 0;
+    const QStringList paragraphs = text.split('\n');
+    for (const QString& paragraph : paragraphs) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool any = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            any = true;
+            line.setLineWidth(wrap ? area.width() : 1e6);
+            const int w = static_cast<int>(std::ceil(line.naturalTextWidth()));
+            int x = area.left();
+            if (flags & Qt::AlignRight)
+                x = area.right() + 1 - w;
+            else if (flags & Qt::AlignHCenter)
+                x = area.left() + (area.width() - w) / 2;
+            line.setPosition(QPointF(x, y));
+            widest = std::max(widest, w);
+            y += lineHeight;
+        }
+        layout.endLayout();
+        if (!any)
+            y += lineHeight;  // an empty line keeps its place
+        if (painter)
+            layout.draw(painter, QPointF(0, 0));
+    }
+    return QRect(area.left(), area.top(), widest, y - area.top());
+}
+
+}  // namespace
+
 QSize FormLabel::sizeHint() const
 {
     const int border = BorderStyle() == FixedSingle ? 2 : 0;
     const QFontMetrics metrics(font());
+    const bool wrap = TextFlags() & Qt::TextWordWrap;
     const int width = (autoSize_ && wordWrap_) ? std::max(1, this->width() - border) : 100000;
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 100000), TextFlags(), shown_);
+    const QRect bounds = LayOutLabelText(shown_, font(), QRect(0, 0, width, 100000), TextFlags(), wrap && width < 100000,
+                                         nullptr);
     const int textHeight = shown_.isEmpty() ? metrics.height() : bounds.height();
     return {(autoSize_ && wordWrap_) ? this->width() : bounds.width() + border, textHeight + border};
 }
@@ -203,7 +252,8 @@ void FormLabel::PaintContent(QPainter& painter)
 {
     painter.setFont(font());
     painter.setPen(isEnabled() ? Colors::ToQColor(ForeColor()) : Colors::ToQColor(Colors::vbGrayText));
-    painter.drawText(InnerRect(), TextFlags(), shown_);
+    painter.setClipRect(InnerRect());
+    LayOutLabelText(shown_, font(), InnerRect(), TextFlags(), TextFlags() & Qt::TextWordWrap, &painter);
 }
 
 void FormLabel::changeEvent(QEvent* event)

@@ -63,6 +63,16 @@ TEST(Label, AutoSizeGrowsSidewaysOrDownwards)
     EXPECT_GE(label.height(), 2 * oneLine - 2);
 }
 
+TEST(Label, LinesFollowAtTheFontHeightWithoutExtraLeading)
+{
+    FormLabel label;
+    const QFont font = MakeFont("Calibri", 8.25, false);
+    label.setFont(font);
+    label.SetAutoSize(true);
+    label.SetCaption("first\rsecond\rthird");
+    EXPECT_EQ(label.height(), 3 * QFontMetrics(font).height());
+}
+
 TEST(Label, ClicksComeInTheOldOrder)
 {
     FormLabel label("Click me", nullptr);
