@@ -45,7 +45,7 @@ Step StepsOf(WorkbookFrame::Run& run)
     return [&run](const std::function<void()>& statement) { run.Do(statement); };
 }
 
-std::unique_ptr<Workbook> BuildCard(const std::string& fileName,
+std::unique_ptr<Workbook> BuildCard(const std::string& fileName, Pages pages,
                                     const std::function<void(Worksheet&, const Step&)>& content)
 {
     // First of all, so the ranked sums see today's answers.
@@ -55,6 +55,12 @@ std::unique_ptr<Workbook> BuildCard(const std::string& fileName,
     settings.logo = WorkbookFrame::Logo::RightHeader;
     settings.logoColumn = 28;
     settings.logoGap = 2;
+    if (pages == Pages::OneSheet) {
+        // fitting only ever shrinks, so a card that fits stays at full size
+        settings.look.zoom.reset();
+        settings.look.fitPagesWide = 1;
+        settings.look.fitPagesTall = 1;
+    }
     WorkbookFrame::Run run(settings);
     if (!run.Start())
         return nullptr;

@@ -32,9 +32,13 @@ Step StepsOf(WorkbookFrame::Run& run);
 // A score card saved under `fileName`: the answers copied onto the ranked
 // list first, then on the frame (8-point cells, portrait, the card margins,
 // the logo floating left of AB1 with a 2-point gap) the grid, the logo and
-// the card's own content.
+// the card's own content. A card meant for one page is printed on one page:
+// its rows grow with their fonts, which would push its last lines onto a
+// second sheet of paper at full scale.
+enum class Pages { OneSheet, AsLong };
 std::unique_ptr<Spreadsheet::Workbook> BuildCard(
-    const std::string& fileName, const std::function<void(Spreadsheet::Worksheet&, const Step&)>& content);
+    const std::string& fileName, Pages pages,
+    const std::function<void(Spreadsheet::Worksheet&, const Step&)>& content);
 
 // Column widths A 32, B 8, C 1, D to Z 1, AA 12; row 3 14 and row 25 6
 // points high.

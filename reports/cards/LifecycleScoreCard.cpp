@@ -136,7 +136,7 @@ void WriteServiceBlock(Worksheet& sheet, const Step& step)
 
 std::unique_ptr<Workbook> mnuCreateYarrelreportCard_Click()
 {
-    return CardLayout::BuildCard("Yarrel_Report_Card.xls", [](Worksheet& sheet, const Step& step) {
+    return CardLayout::BuildCard("Yarrel_Report_Card.xls", CardLayout::Pages::OneSheet, [](Worksheet& sheet, const Step& step) {
         WriteHeading(sheet, step);
         WriteLifecycleBlock(sheet, step);
         WriteServiceBlock(sheet, step);

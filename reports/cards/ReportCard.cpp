@@ -352,7 +352,9 @@ void WriteAreaBlock(Worksheet& sheet, const Step& step)
 std::unique_ptr<Workbook> mnuCreateReportCard_Click()
 {
     const bool beforeAfter = PV::ShowSelectedSolutionsAndImpact && Ranked();
+    // The card with targets lists its deliverables on further pages.
     return CardLayout::BuildCard(beforeAfter ? "Report_Card_Before_After.xls" : "Report_Card.xls",
+                                 beforeAfter ? CardLayout::Pages::AsLong : CardLayout::Pages::OneSheet,
                                  [](Worksheet& sheet, const Step& step) {
                                      WriteTitleBlock(sheet, step);
                                      WriteExplanation(sheet, step);

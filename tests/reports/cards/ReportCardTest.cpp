@@ -94,6 +94,14 @@ TEST(ReportCard, ModesAndLayouts)
 
         EXPECT_EQ(Text(sheet, 1, 1), c.title);
         EXPECT_EQ(Text(sheet, 2, 1), "Prepared by Ambervale    for    Brightwater Logistics");
+        // the card alone prints on one sheet of paper; with targets its deliverables follow
+        const bool deliverables = std::string(c.file) == "Report_Card_Before_After.xlsx";
+        auto& page = book->Worksheets(1).PageSetup();
+        EXPECT_EQ(page.Zoom(), deliverables ? std::optional<int>(100) : std::nullopt);
+        if (!deliverables) {
+            EXPECT_EQ(page.FitToPagesWide(), 1);
+            EXPECT_EQ(page.FitToPagesTall(), 1);
+        }
         const std::string text = std::string(c.textCell) == "A3" ? TextAt(model, 3, 1) : TextAt(model, 4, 1);
         EXPECT_EQ(text.rfind(c.textStart, 0), 0u) << text;
         EXPECT_EQ(Text(sheet, 3, 1).empty(), std::string(c.textCell) == "A4");
@@ -130,7 +138,7 @@ TEST(ReportCard, ModesAndLayouts)
         EXPECT_TRUE(model.styleAt(lastArea, 11).borders[SideRight].visible());
         EXPECT_FALSE(model.styleAt(lastArea + 2, 11).borders[SideRight].visible());
         EXPECT_EQ(model.rowHeight(35), sales ? 5 : 14);
-        EXPECT_EQ(model.rowHeight(4), sales ? model.defaultRowHeight() : 5);
+        EXPECT_EQ(model.rowHeight(4), sales ? Spreadsheet::RowHeightForFont(11) : 5);  // grown for its 11-point text
     }
 }
 
