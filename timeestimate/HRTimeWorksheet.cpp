@@ -10,7 +10,7 @@ namespace HRTimeWorksheet {
 
 bool TimeWkshtEstimateMode = false;
 
-const std::array<const char*, 13> TimeFactorCaptions = {
+const std::array<const char*, 18> TimeFactorCaptions = {
     "Total number of Employees:",
     "Number of Work States:",
     "Number of Pay Periods:",
@@ -24,6 +24,11 @@ const std::array<const char*, 13> TimeFactorCaptions = {
     "Workplace Safety Risk Factor (Scale of 1 to 10):",
     "Number of Disciplinary Issues / Yr:",
     "Executive Portion (%) of Shared Activities:",
+    "Percentage Relief Your Services Offer:",
+    "Average Hourly COST of Executive Time: $",
+    "Average Hourly VALUE of Executive Time: $",
+    "Avg. Hourly COST of Administrative Time: $",
+    "Avg. Hourly VALUE of Administrative Time: $",
 };
 
 namespace {

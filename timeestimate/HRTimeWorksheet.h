@@ -21,10 +21,10 @@ namespace HRTimeWorksheet {
 // the command, cleared by the command when it ends.
 extern bool TimeWkshtEstimateMode;
 
-// The captions of the time-factor form's first 13 factor labels (Label1(0)
-// to Label1(12)), in the order of the factors in Qendraarray row 0 columns
-// 7 to 19; the estimate's profile block names the factors with them.
-extern const std::array<const char*, 13> TimeFactorCaptions;
+// The captions of the time-factor form's factor labels Label1(0) to
+// Label1(17), in the order of the factors in Qendraarray row 0 columns 7 to
+// 24; the estimate's profile block names its first 13 factors with them.
+extern const std::array<const char*, 18> TimeFactorCaptions;
 
 // The command: builds the worksheet, protects it, saves it as
 // "HR_Time_Wksht.xlsx" (or "HR_Time_Wksht_Estimate.xlsx" in estimate mode)

@@ -260,7 +260,10 @@ void Run::End()
 
 std::unique_ptr<Workbook> Run::Finish()
 {
-    SetStage(3);
+    // Only the staged form has a saving stage; the skipping form leaves
+    // ErrorStage at 2.
+    if (settings_.errorForm == ErrorForm::Staged)
+        SetStage(3);
     Save();
     End();
     return std::move(book_);

@@ -143,8 +143,9 @@ public:
     void Save();
     // The closing warning after a stage-2 failure (staged form).
     void End();
-    // Stage 3, Save and End. Returns the finished workbook (nothing when the
-    // command ended early); callers that only show it may drop it.
+    // Stage 3 (staged form only), Save and End. Returns the finished
+    // workbook (nothing when the command ended early); callers that only
+    // show it may drop it.
     std::unique_ptr<Spreadsheet::Workbook> Finish();
 
     // What the save did (for the generators' callers and the tests).

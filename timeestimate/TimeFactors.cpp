@@ -1,0 +1,72 @@
+#include "timeestimate/TimeFactors.h"
+
+#include "core/PublicVariables.h"
+
+namespace TimeFactors {
+namespace {
+
+namespace PV = PublicVariables;
+
+bool IsFactorColumn(int column)
+{
+    return (column >= 7 && column <= 24) || column == 29 || column == 30;
+}
+
+bool IsCompanyFlag(int column)
+{
+    return column == 29 || column == 30;
+}
+
+// The truth of a company flag as the client data file's reader takes it:
+// any number but 0, and the texts "True" or a non-zero number.
+bool Truth(const Variant& cell)
+{
+    if (cell.isText()) {
+        const std::optional<double> number = cell.asNumber();
+        return number ? *number != 0 : cell.text() == "True";
+    }
+    return cell.toNumber() != 0;
+}
+
+bool SameValue(int column, const Variant& before, const Variant& after)
+{
+    if (IsCompanyFlag(column))
+        return Truth(before) == Truth(after);
+    return before == after || NumericEquals(before, after);
+}
+
+}  // namespace
+
+void Store(int column, const Variant& value)
+{
+    Variant& cell = PV::Qendraarray(0, column);
+    if (IsFactorColumn(column) && !SameValue(column, cell, value))
+        PV::TimeFactorsChanged = true;
+    cell = value;
+}
+
+void RefreshTaskHours(const HoursFactors& f)
+{
+    for (int row = 1; row <= 590; ++row)
+        PV::TimeArray(row, 18) = Variant(int16_t{0});
+    for (int row = 1; row <= 590; ++row)
+        PV::TimeArray(row, 18) = PV::CalcTaskHoursPerYear(Variant(static_cast<int16_t>(row)), f[0], f[1], f[2], f[3],
+                                                          f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]);
+}
+
+TaskRows::TaskRows()
+{
+    for (int row = 590; row >= 1; --row)
+        if (PV::TimeArray(row, 0).isText())
+            rows_[PV::TimeArray(row, 0).text()] = row;
+}
+
+int TaskRows::Of(const Variant& itemText) const
+{
+    if (!itemText.isText())
+        return 0;
+    const auto found = rows_.find(itemText.text());
+    return found == rows_.end() ? 0 : found->second;
+}
+
+}  // namespace TimeFactors

@@ -1,0 +1,491 @@
+// The time-factor form: its controls, the load and activation with the
+// factor fill and the growth line, the client name, the union and contractor
+// flags, the turnover link, the background presses and the write-back.
+#include "timeestimate/frmTimeWksht.h"
+
+#include "core/PublicVariables.h"
+#include "home/frmHome.h"
+#include "platform/forms/CheckControls.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Cursors.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Shapes.h"
+#include "platform/forms/Twips.h"
+#include "survey/PendingCommands.h"
+#include "survey/frmSurvey.h"
+#include "timeestimate/HRTimeWorksheet.h"
+#include "timeestimate/TimeFactors.h"
+#include "timeestimate/TimeRangeGraph.h"
+#include "timeestimate/frmTimeWksht_parts.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+namespace PV = PublicVariables;
+using namespace TimeWkshtParts;
+
+// The rows of the factor column: a step of 364 twips for columns 7 to 19,
+// then the percentage and the four money rows.
+double FactorTop(int column)
+{
+    static const double lower[] = {4785, 5340, 5710, 6080, 6450};
+    return column <= 19 ? 45 + 364.0 * (column - 7) : lower[column - 20];
+}
+
+// What the boxes hold before the first fill replaces it.
+const char* DesignText(int column)
+{
+    switch (column) {
+    case 7: return "20";
+    case 8: case 11: case 12: case 13: case 14: case 15: case 16: case 18: return "1";
+    case 19: case 20: return "100";
+    case 9: return "52";
+    case 10: return "Yes";
+    case 17: return "1";
+    default: return "0";
+    }
+}
+
+FormLabel* AddLabel(QWidget* parent, const std::string& name, const std::string& caption, double points)
+{
+    auto* label = new FormLabel(caption, parent);
+    label->setObjectName(QString::fromStdString(name));
+    label->setFont(MakeFont("Calibri", points));
+    label->SetBackStyle(FormControl::Transparent);
+    return label;
+}
+
+// A command button whose caption wraps onto further lines when it does not
+// fit, as the old buttons' captions did ("Omit Checked Items" on two lines).
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    }
+};
+
+QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, double points, double left,
+                       double top, double width, double height)
+{
+    auto* button = new WrappingButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(MakeFont("Calibri", points));
+    Twips::Move(button, left, top, width, height);
+    return button;
+}
+
+// A control's back colour: the role its background is drawn in (a check
+// box draws its own in the button colour).
+void SetBackground(QWidget* widget, long color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), Colors::ToQColor(color));
+    palette.setColor(QPalette::Button, Colors::ToQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A value stored as a single-precision number, kept as the decimal a
+// single shows (0.1, not 0.100000001490116).
+double SingleValue(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(value)).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
+frmTimeWksht::frmTimeWksht()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetCaption("Important Factors in Estimating HR Time");
+    BuildControls();
+    HookEntryEvents();
+    SetClientSize(12825, 10155);
+    setFixedSize(size());
+}
+
+void frmTimeWksht::BuildControls()
+{
+    QWidget* area = client();
+    const QFont boxFont = MakeFont("Calibri", 9.75);
+    for (int column = 7; column <= 24; ++column) {
+        const FactorSlot slot = SlotOf(column);
+        const double top = FactorTop(column);
+        if (slot.combo) {
+            auto* combo = new QComboBox(area);
+            combo->setObjectName(QString("Combo1_%1").arg(slot.index));
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);  // the typed text stays as typed
+            combo->setFont(boxFont);
+            for (const char* entry : ComboEntries(slot.index))
+                combo->addItem(entry);
+            combo->setEditText(DesignText(column));
+            Twips::Move(combo, 3615, top, slot.index == 0 ? 765 : 750, 345);
+            Combo1[static_cast<std::size_t>(slot.index)] = combo;
+        } else {
+            auto* box = new QLineEdit(DesignText(column), area);
+            box->setObjectName(QString("Text1_%1").arg(slot.index));
+            box->setFont(boxFont);
+            const double width = slot.index == 9 ? 405 : slot.index == 10 ? 420 : 735;
+            Twips::Move(box, 3615, top, width, 315);
+            Text1[static_cast<std::size_t>(slot.index)] = box;
+        }
+        const int i = column - 7;
+        FormLabel* label = AddLabel(area, "Label1_" + std::to_string(i), HRTimeWorksheet::TimeFactorCaptions[i], 9);
+        label->SetAlignment(FormLabel::RightJustify);
+        // A little wider and taller than the old labels, so that the
+        // longest names fit on their lines in the metric twins of Calibri.
+        if (i == 10) {
+            label->SetCaption("Workplace safety Risk Factor (Scale of 1 to 10):");
+            Twips::Move(label, 1215, top - 83, 2355, 510);
+        } else {
+            Twips::Move(label, 120, top + 45, 3450, 255);
+        }
+        connect(label, &FormControl::MouseMove, this,
+                [this, i](int b, int s, double x, double y) { Label1_MouseMove(i, b, s, x, y); });
+        Label1[static_cast<std::size_t>(i)] = label;
+    }
+
+    Label4[0] = AddLabel(area, "Label4_0", "%", 9);
+    Label4[0]->SetAutoSize(true);
+    Twips::Move(Label4[0], 4050, 4500);
+    Label4[1] = AddLabel(area, "Label4_1", "%", 9);
+    Label4[1]->SetAutoSize(true);
+    Twips::Move(Label4[1], 4065, 4815);
+
+    Line1 = new FormLine(area);
+    Line1->setObjectName("Line1");
+    Line1->SetEnds(135, 5205, 6450, 5205);
+
+    Label3 = AddLabel(area, "Label3", "", 9);
+    Twips::Move(Label3, 4425, 1545, 2175, 450);
+    Label5 = AddLabel(area, "Label5", "What Does Turnover Cost?", 8.25);
+    Label5->SetAutoSize(true);
+    Label5->setCursor(Cursors::Hand());
+    Twips::Move(Label5, 4425, 2010);
+    connect(Label5, &FormControl::Click, this, [this] { Label5_Click(); });
+
+    Label6 = AddLabel(area, "Label6", "Client Company Name:", 9);
+    Twips::Move(Label6, 5085, 90, 1875, 255);
+    txtCoName = new QLineEdit("None Entered", area);
+    txtCoName->setObjectName("txtCoName");
+    txtCoName->setFont(MakeFont("Calibri", 9));
+    Twips::Move(txtCoName, 6990, 45, 3630, 315);
+    // The client data file cannot hold a double quote: the key is refused.
+    txtCoName->setValidator(new QRegularExpressionValidator(QRegularExpression("[^\"]*"), txtCoName));
+    connect(txtCoName, &QLineEdit::textChanged, this, [this] { txtCoName_Change(); });
+
+    const char* const checkCaptions[2] = {"Union now (or realistic chance)?", "Government contractor?"};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new FormCheckBox(checkCaptions[i], area);
+        box->setObjectName(QString("Check1_%1").arg(i));
+        box->setFont(MakeFont("Calibri", 9));
+        box->SetValue(vbChecked);
+        box->setVisible(false);
+        Twips::Move(box, 6990, i == 0 ? 450 : 810, i == 0 ? 3090 : 2385, 300);
+        connect(box, &FormCheckBox::Click, this, [this, i] { Check1_Click(i); });
+        Check1[static_cast<std::size_t>(i)] = box;
+    }
+    Label7 = AddLabel(area, "Label7", "", 9);
+    Label7->SetWordWrap(true);
+    Label7->setVisible(false);
+    Twips::Move(Label7, 6960, 1230, 5415, 735);
+
+    Command4 = AddButton(area, "Command4", "Auto-Modify HR List", 9, 7230, 1845, 1860, 300);
+    Command5 = AddButton(area, "Command5", "Further Modify HR List Manually", 9, 7230, 2400, 3060, 315);
+    Command6 = AddButton(area, "Command6", "Omit Checked Items", 9, 7230, 2790, 1320, 450);
+    Command7 = AddButton(area, "Command7", "Reset HR List", 9, 9285, 2790, 990, 450);
+    for (QPushButton* button : {Command4, Command5, Command6, Command7})
+        button->setVisible(false);
+    List1 = new FormCheckList(area);
+    List1->setObjectName("List1");
+    List1->setFont(MakeFont("Calibri", 9));
+    List1->setVisible(false);
+    Twips::Move(List1, 6885, 3330, 5565, 5910);
+
+    Command3 = AddButton(area, "Command3", ViewSummaryCaption, 8.25, 150, 6855, 1935, 345);
+    Command1 = AddButton(area, "Command1", "Create HR Time Estimate Worksheet", 8.25, 2430, 6855, 2925, 345);
+    Command2 = AddButton(area, "Command2", "Done", 8.25, 5715, 6855, 765, 345);
+    Command2->setToolTip("Info on this page will save.");
+
+    Label2 = AddLabel(area, "Label2", "", 8.25);
+    Label2->SetBackStyle(FormControl::Opaque);
+    Label2->SetBackColor(Colors::vbWhite);
+    Label2->SetBorderStyle(FormControl::FixedSingle);
+    // Taller than the old box, so that the whole summary shows.
+    Twips::Move(Label2, 135, 7350, 6735, 2700);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+}
+
+std::string frmTimeWksht::FactorText(int column) const
+{
+    const FactorSlot slot = SlotOf(column);
+    const auto i = static_cast<std::size_t>(slot.index);
+    return (slot.combo ? Combo1[i]->currentText() : Text1[i]->text()).toStdString();
+}
+
+void frmTimeWksht::SetFactorText(int column, const std::string& text)
+{
+    const FactorSlot slot = SlotOf(column);
+    const auto i = static_cast<std::size_t>(slot.index);
+    const QString value = QString::fromStdString(text);
+    if (slot.combo)
+        Combo1[i]->setEditText(value);
+    else
+        Text1[i]->setText(value);
+}
+
+// ---- Load and activation.
+
+void frmTimeWksht::PlaceAndLook()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Move(Twips::FromPixels(screen->availableGeometry().width()) / 2 - Width() / 2, 0, Width(), Height());
+    Label2->SetCaption(ExplanationLine);
+    Label3->SetCaption("");
+    Label1[10]->SetCaption(HRTimeWorksheet::TimeFactorCaptions[10]);
+    SetBackColor(PV::MainColor);
+    Label5->SetForeColor(Colors::RGB(0, 0, 255));
+    QFont font = Label5->font();
+    font.setUnderline(true);
+    Label5->setFont(font);
+}
+
+void frmTimeWksht::ShowClientName()
+{
+    const Variant& name = PV::Qendraarray(0, 6);
+    const bool none = name.isEmpty() || (name.isText() && name.text().empty());
+    txtCoName->setText(QString::fromStdString(none ? std::string(NoNamePlaceholder) : name.toString()));
+}
+
+void frmTimeWksht::Form_Load()
+{
+    Skipping([this] { PlaceAndLook(); });
+    Skipping([this] { ShowClientName(); });
+    Skipping([this] {
+        if (!PV::ShowBetaProfileTools)
+            return;
+        for (QWidget* control : std::initializer_list<QWidget*>{Check1[0], Check1[1], Label7, Command4, Command5})
+            control->setVisible(true);
+        Check1[0]->SetValue(PV::UnionNow ? vbChecked : vbUnchecked);
+        Check1[1]->SetValue(PV::GovContractor ? vbChecked : vbUnchecked);
+        if (PV::HRListModified) {
+            Command4->setText("Reset HR List");
+            Label7->SetCaption("This client's HR List has been modified to omit non-applicable laws based on Size, "
+                               "Union?, or Gov't Contractor?.");
+        } else {
+            ShowListUntrimmed();
+        }
+        for (FormCheckBox* box : Check1)
+            SetBackground(box, PV::MainColor);
+    });
+    Skipping([this] {
+        QPalette palette = Command1->palette();
+        palette.setColor(QPalette::Button, Colors::ToQColor(Colors::RGB(171, 188, 240)));
+        Command1->setPalette(palette);
+    });
+    FillFactors();
+}
+
+void frmTimeWksht::Form_Activate()
+{
+    Skipping([this] { PlaceAndLook(); });
+    Skipping([this] { ShowClientName(); });
+    Skipping([this] {
+        Check1[0]->SetValue(PV::UnionNow ? vbChecked : vbUnchecked);
+        Check1[1]->SetValue(PV::GovContractor ? vbChecked : vbUnchecked);
+        for (FormCheckBox* box : Check1)
+            SetBackground(box, PV::MainColor);
+    });
+    FillFactors();
+}
+
+// The boxes from row 0. Only nothing and the empty text count as empty, so
+// a stored 0 shows as "0".
+void frmTimeWksht::FillFactors()
+{
+    RefreshingSummary = false;
+    for (int column = 7; column <= 24; ++column)
+        Skipping([&] {
+            const Variant& cell = PV::Qendraarray(0, column);
+            const bool empty = cell.isEmpty() || (cell.isText() && cell.text().empty());
+            SetFactorText(column, empty ? SlotOf(column).fallback : cell.toString());
+        });
+    Skipping([this] { UpdateGrowthLine(); });
+    for (int column = 7; column <= 24; ++column)
+        OriginalTimeFactors[static_cast<std::size_t>(column - 7)] = Variant(FactorText(column));
+    OriginalTimeFactors[18] = Variant(static_cast<int16_t>(Check1[0]->Value()));
+    OriginalTimeFactors[19] = Variant(static_cast<int16_t>(Check1[1]->Value()));
+    Skipping([this] { RefillList1(); });
+}
+
+// "Growing.", "Shrinking." or "No growth." and the turnover rate: the
+// smaller of hires and terminations per employee. Without employees the
+// rate cannot be computed and the line stays as it was.
+void frmTimeWksht::UpdateGrowthLine()
+{
+    const double employees = NumberOrZero(Text1[0]->text().toStdString());
+    const double hires = NumberOrZero(Text1[2]->text().toStdString());
+    const double terminations = NumberOrZero(Text1[3]->text().toStdString());
+    if (hires == 0 && terminations == 0) {
+        Label3->SetCaption("No growth.\rTurnover = 0%.");
+        return;
+    }
+    if (employees == 0)
+        return;
+    const char* trend = hires == terminations ? "No growth." : hires > terminations ? "Growing." : "Shrinking.";
+    const double rate = (hires < terminations ? hires : terminations) / employees * 100;
+    Label3->SetCaption(std::string(trend) + "\rTurnover = " + Numbers::Format(rate, "0.0") + "%.");
+}
+
+void frmTimeWksht::RefillList1()
+{
+    List1->Clear();
+    for (int row = 1; row <= 590; ++row)
+        if (PV::Qendraarray(row, 0) != Variant())
+            List1->AddItem(PV::Qendraarray(row, 0).toString());
+}
+
+// ---- Name, flags and link.
+
+// Every keystroke renames the client. The placeholder is no name, so
+// filling the box for a client without one never names it "None Entered".
+void frmTimeWksht::txtCoName_Change()
+{
+    std::string name = txtCoName->text().toStdString();
+    if (name == NoNamePlaceholder)
+        name.clear();
+    PV::ProspectName = name;
+    PV::Qendraarray(0, 6) = Variant(name);
+    std::string caption = PV::ProductLongName + "     Licensed To: " + PV::PEOnameFormal;
+    if (!name.empty())
+        caption += "            Profile for:   " + name;
+    const char* menu = name.empty() ? "Enter Client's Name" : "Clear Client's Name";
+    // Windows that are not loaded yet caption themselves when they load.
+    if (frmSurvey::isLoaded()) {
+        frmSurvey::instance().SetCaption(caption);
+        Menus::SetCaption(&frmSurvey::instance(), "mnuClientsName", menu);
+    }
+    if (frmHome::isLoaded()) {
+        frmHome::instance().SetCaption(caption);
+        Menus::SetCaption(&frmHome::instance(), "mnuClientsName", menu);
+    }
+}
+
+void frmTimeWksht::Check1_Click(int Index)
+{
+    const bool checked = Check1[static_cast<std::size_t>(Index)]->Value() == vbChecked;
+    if (Index == 0) {
+        PV::UnionNow = checked;
+        TimeFactors::Store(29, Variant(checked));
+    } else {
+        PV::GovContractor = checked;
+        TimeFactors::Store(30, Variant(checked));
+    }
+}
+
+void frmTimeWksht::Label5_Click()
+{
+    PV::OpenTurnoverCalc = true;
+    PendingCommands::OpenFirmWebSite();
+}
+
+// ---- Background presses.
+
+void frmTimeWksht::Form_MouseDown(int Button, int Shift, double, double)
+{
+    if (Button == 2 && Shift == 3) {
+        static const char* const testValues[18] = {"1", "1", "52", "Yes", "0", "0", "0", "0", "0",
+                                                   "0", "1", "0",  "0",   "100", "0", "0", "0", "0"};
+        for (int column = 7; column <= 24; ++column)
+            SetFactorText(column, testValues[column - 7]);
+    }
+    RefreshShownSummary();
+}
+
+void frmTimeWksht::Form_MouseMove(int, int, double, double)
+{
+    if (!SummaryShown())
+        Label2->SetCaption(ExplanationLine);
+}
+
+// ---- Write-back.
+
+void frmTimeWksht::CompareWithOriginal()
+{
+    for (int column = 7; column <= 24; ++column)
+        if (FactorText(column) != OriginalTimeFactors[static_cast<std::size_t>(column - 7)].text())
+            PV::TimeFactorsChanged = true;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (Check1[i]->Value() != OriginalTimeFactors[18 + i].toNumber())
+            PV::TimeFactorsChanged = true;
+}
+
+void frmTimeWksht::Command2_Click()
+{
+    Hide();
+    CompareWithOriginal();
+    if (PV::TimeFactorsChanged)
+        SaveChangedTimeFactors();
+}
+
+void frmTimeWksht::Form_Unload(int&)
+{
+    CompareWithOriginal();
+    if (PV::TimeFactorsChanged)
+        SaveChangedTimeFactors();
+}
+
+// The factors as numbers (the payroll answer as its text). A box left with
+// a text that is no number keeps its column as it was, so nothing valid is
+// overwritten by it.
+void frmTimeWksht::SaveChangedTimeFactors()
+{
+    for (int column = 7; column <= 24; ++column) {
+        const std::string text = FactorText(column);
+        if (column == 10)
+            TimeFactors::Store(column, Variant(text));
+        else if (const std::optional<double> number = Numbers::ParseNumber(text))
+            TimeFactors::Store(column, Variant(SingleValue(*number)));
+    }
+}
+
+void frmTimeWksht::CreateTimeRangeGraphInExcel()
+{
+    TimeRangeGraph::Create();
+}
