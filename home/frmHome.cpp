@@ -1,5 +1,6 @@
 #include "home/frmHome.h"
 
+#include "core/PublicVariables.h"
 #include "core/UnloadAndSave.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Controls.h"
@@ -36,6 +37,23 @@ void frmHome::BuildMenus()
 void frmHome::Form_Load()
 {
     SetBackColor(Colors::vbWhite);
+}
+
+// Whenever the home screen comes back, its count follows the survey.
+void frmHome::Form_Activate()
+{
+    ShowItemsChecked();
+}
+
+void frmHome::ShowItemsChecked()
+{
+    using namespace PublicVariables;
+    TotalItemsChecked = 0;
+    for (int row = 1; row <= 590; ++row)
+        if (IsTicked(Qendraarray(row, 1)))
+            ++TotalItemsChecked;
+    Label8->SetCaption("( " + std::to_string(TotalItemsChecked) + " of " + std::to_string(TotalNoItems) +
+                       " Items Currently Checked )");
 }
 
 void frmHome::Form_Unload(int& cancel)

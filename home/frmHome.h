@@ -14,9 +14,14 @@ public:
 
     // Events.
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Unload(int& cancel) override;
     void mnuExitAndSave_Click();
     void mnuExitWithoutSave_Click();
+
+    // Recounts the items ticked in column 1 into TotalItemsChecked and shows
+    // the count in Label8.
+    void ShowItemsChecked();
 
     // Controls.
     FormLabel* Label8 = nullptr;  // "( n of N Items Currently Checked )"

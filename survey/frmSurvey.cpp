@@ -11,16 +11,23 @@
 #include "platform/Settings.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Cursors.h"
+#include "platform/forms/InputCodes.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
+#include "survey/SurveyGrid.h"
 
-#include <QAction>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
 #include <exception>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -52,12 +59,13 @@ void SetButtonColor(QPushButton* button, long color)
 }
 
 FormLabel* AddLabel(QWidget* parent, const char* name, double left, double top, double width, double height,
-                    const QFont& font)
+                    const QFont& font, const char* caption = "")
 {
     auto* label = new FormLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     label->SetBackStyle(FormControl::Transparent);
+    label->SetCaption(caption);
     Twips::Move(label, left, top, width, height);
     return label;
 }
@@ -67,8 +75,76 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, d
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(MakeFont("MS Sans Serif", 8.25));
+    button->setCursor(Cursors::Hand());
     Twips::Move(button, left, 1755, 1305, 255);
     return button;
+}
+
+// Runs a handler when the widget takes the keyboard focus; a press on a
+// button gives it the focus before its click.
+class FocusHook : public QObject {
+public:
+    FocusHook(QWidget* widget, std::function<void()> handler) : QObject(widget), handler_(std::move(handler))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            handler_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+// The headings of the five tick columns, black, on a slant rising to the
+// right, each from the foot of its column; in the largest font at which
+// every heading fits the picture.
+QPixmap ColumnHeadingPicture()
+{
+    static const char* const headings[5] = {
+        "We Have This, or We Do It and Do It Well", "It Takes Executive Level Time",
+        "It Takes Administrative Support Time",     "It Has Costs (ie, Vendor / Product / Tax)",
+        "Let's Discuss More / Need Help",
+    };
+    const int width = Twips::ToPixels(6000);
+    const int height = Twips::ToPixels(2100);
+    const double angle = 42.0;
+    const double radians = angle * M_PI / 180.0;
+    // Where a heading starts: near the left of its column, counted from the
+    // picture's left edge at 9740 twips.
+    auto foot = [](int column) { return (9720 + 465.0 * column + 150 - 9740) / Twips::PerPixel; };
+
+    QFont font = MakeFont("Arial", 8.25);
+    for (double points = 8.25; points >= 5.5; points -= 0.25) {
+        font.setPointSizeF(points);
+        const QFontMetricsF metrics(font);
+        bool fits = true;
+        for (int column = 0; column < 5; ++column) {
+            const double length = metrics.horizontalAdvance(QString::fromUtf8(headings[column]));
+            fits = fits && length * std::sin(radians) + metrics.ascent() < height - 3 &&
+                   foot(column) + length * std::cos(radians) < width - 2;
+        }
+        if (fits)
+            break;
+    }
+
+    QPixmap picture(width, height);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int column = 0; column < 5; ++column) {
+        painter.save();
+        painter.translate(foot(column), height - 3);
+        painter.rotate(-angle);
+        painter.drawText(QPointF(0, 0), QString::fromUtf8(headings[column]));
+        painter.restore();
+    }
+    return picture;
 }
 
 }  // namespace
@@ -76,6 +152,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, d
 frmSurvey::frmSurvey()
 {
     SetClientSize(15795, 10395);
+    setWindowState(Qt::WindowMaximized);
     BuildControls();
     BuildGrid();
     BuildMenus();
@@ -84,27 +161,47 @@ frmSurvey::frmSurvey()
 void frmSurvey::BuildControls()
 {
     QWidget* area = client();
+    Image1 = new FormImage(area);
+    Image1->setObjectName("Image1");
+    Image1->SetPicture(ColumnHeadingPicture());
+    Twips::Move(Image1, 9740, -30, 6000, 2100);
+    connect(Image1, &FormControl::MouseDown, this,
+            [this](int button, int shift, double x, double y) { Image1_MouseDown(button, shift, x, y); });
+    Image2 = new FormImage(area);
+    Image2->setObjectName("Image2");
+    Image2->setCursor(Cursors::Hand());
+    Twips::Move(Image2, 135, 135, 3000, 1875);
+    connect(Image2, &FormControl::Click, this, [this] { Image2_Click(); });
+
+    Label30 = AddLabel(area, "Label30", 5205, 60, 4605, 435, MakeFont("Arial", 18, true), "Key Employment Area:");
+    Label30->SetAlignment(FormLabel::Center);
+    Line1 = new FormLine(area);
+    Line1->setObjectName("Line1");
+    Line1->SetEnds(5455, 480, 9495, 480);
     Label31 = AddLabel(area, "Label31", 5175, 495, 4530, 510, MakeFont("Arial", 6.75));
     Label31->SetAlignment(FormLabel::Center);
     Label3 = AddLabel(area, "Label3", 5445, 820, 4155, 870, MakeFont("Arial", 18, true));
     Label3->SetAlignment(FormLabel::Center);
     Label3->SetWordWrap(true);
+    Label29 = AddLabel(area, "Label29", 12893, 1785, 1995, 195, MakeFont("Arial", 8.25, true), "Comments / Notes:");
+    Label29->SetAlignment(FormLabel::Center);
     Label1 = AddLabel(area, "Label1", 125, 3075, 4815, 1095, MakeFont("Arial", 12.75, true));
     Label2 = AddLabel(area, "Label2", 90, 4215, 4815, 840, MakeFont("Calibri", 8.25));
 
     btnBack = AddButton(area, "btnBack", "<< Previous", 5940);
     btnNext = AddButton(area, "btnNext", "Next >>", 7440);
-
-    Image1 = new FormImage(area);
-    Image1->setObjectName("Image1");
-    Twips::Move(Image1, 9740, -30, 6000, 2100);
-    Image2 = new FormImage(area);
-    Image2->setObjectName("Image2");
-    Twips::Move(Image2, 135, 135, 3000, 1875);
+    connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_Click(); });
+    connect(btnNext, &QPushButton::clicked, this, [this] { btnNext_Click(); });
+    new FocusHook(btnBack, [this] { btnBack_GotFocus(); });
+    new FocusHook(btnNext, [this] { btnNext_GotFocus(); });
 
     List1 = new QListWidget(area);
     List1->setObjectName("List1");
     List1->setFont(MakeFont("Arial", 12, true));
+    List1->viewport()->setCursor(Cursors::Hand());
+    QPalette palette = List1->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    List1->setPalette(palette);
     Twips::Move(List1, 120, 4850, 4815, 300);
     // Code that selects an entry raises the click as the user's choice does.
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
@@ -114,6 +211,9 @@ void frmSurvey::BuildGrid()
 {
     static constexpr double lefts[7] = {5280, 9720, 10185, 10650, 11115, 11580, 12045};
     static constexpr double widths[7] = {4450, 480, 480, 480, 480, 480, 3690};
+    const QFont text = MakeFont("Arial", 8.25);
+    // The check mark of the tick cells needs a font that has the glyph.
+    const QFont ticks = MakeFont("DejaVu Sans", 9.75, true);
     for (int r = 1; r <= 25; ++r) {
         const double top = r == 1 ? 2055 : 2390 + 330 * (r - 2);
         GridRow& row = TextRow(r);
@@ -121,41 +221,34 @@ void frmSurvey::BuildGrid()
             auto* cell = new QLineEdit(client());
             cell->setObjectName(QString("Text%1(%2)").arg(r).arg(i));
             cell->setReadOnly(i == 0);
+            const bool tick = SurveyGrid::IsTickCell(i);
+            cell->setFont(tick ? ticks : text);
+            // Text at the top, as the old text boxes drew it, so that a row
+            // overlapped by the next one at a tight spacing stays readable.
+            cell->setAlignment((tick ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            if (tick)
+                cell->setCursor(Cursors::CheckMark());
+            SurveyGrid::SetBackColor(cell, SurveyGrid::RowColor(r));
             Twips::Move(cell, lefts[i], top, widths[i], 345);
             row[static_cast<std::size_t>(i)] = cell;
+
+            connect(cell, &QLineEdit::textChanged, this, [this, r, i] { Text_Change(r, i); });
+            // A click is the left button pressed and released over the cell.
+            auto pressed = std::make_shared<bool>(false);
+            Input::OnMouseDown(cell, [this, r, i, pressed](const Input::MouseArgs& a) {
+                *pressed = a.button == Input::vbLeftButton;
+                Text_MouseDown(r, i, a.button, a.shift);
+            });
+            Input::OnMouseUp(cell, [this, r, i, pressed, cell](const Input::MouseArgs& a) {
+                const bool click = *pressed && a.button == Input::vbLeftButton &&
+                                   cell->rect().contains(static_cast<int>(a.x / Twips::PerPixel),
+                                                         static_cast<int>(a.y / Twips::PerPixel));
+                *pressed = false;
+                if (click)
+                    Text_Click(r, i);
+            });
         }
     }
-}
-
-void frmSurvey::BuildMenus()
-{
-    QMenuBar* bar = MenuBar();
-    QMenu* file = Menus::AddMenu(bar, "mnuFile", "File...");
-    Menus::OnClick(Menus::AddItem(file, "mnuExitAndSave", "Exit / Save Changes"), [this] { mnuExitAndSave_Click(); });
-    Menus::OnClick(Menus::AddItem(file, "mnuExitWithoutSave", "Exit / Don't Save Changes"),
-                   [this] { mnuExitWithoutSave_Click(); });
-    Menus::AddSeparator(file, "mnuSepBar1");
-    Menus::AddItem(file, "mnuCreateNewProspectFolder", "Create New Client Folder/Files");
-
-    Menus::AddCommand(bar, "mnuGoToMainScreen", "Go To Home Screen");
-
-    QMenu* documentation = Menus::AddMenu(bar, "mnuHRprofileDocumentation", "Profile Documentation Tools...");
-    Menus::AddItem(documentation, "mnuEditClientProfile", "Edit Client Profile");
-    Menus::AddItem(documentation, "mnuClientsName", "Enter Client's Company Name");
-
-    Menus::AddMenu(bar, "mnuParentValueIllustrationsGeneric", "HR Value Illustrations (Generic)");
-    Menus::AddCommand(bar, "mnuSurveyInstructions", "Instructions");
-
-    QMenu* help = Menus::AddMenu(bar, "mnuHelpParent", "Help");
-    QAction* autoSave = Menus::AddItem(help, "mnuAutoSaveExcelReports", "Auto Save Excel Report Files");
-    autoSave->setCheckable(true);
-    autoSave->setChecked(true);
-
-    Menus::AddMenu(bar, "mnuZellansTools", "Demo Tools");
-
-    // Hidden in the form's design.
-    for (const char* name : {"mnuEditClientProfile", "mnuParentValueIllustrationsGeneric", "mnuHelpParent"})
-        Menus::SetVisible(this, name, false);
 }
 
 frmSurvey::GridRow& frmSurvey::TextRow(int r)
@@ -168,6 +261,11 @@ frmSurvey::GridRow& frmSurvey::TextRow(int r)
         &frmSurvey::Text21, &frmSurvey::Text22, &frmSurvey::Text23, &frmSurvey::Text24, &frmSurvey::Text25,
     };
     return this->*rows[r - 1];
+}
+
+const frmSurvey::GridRow& frmSurvey::TextRow(int r) const
+{
+    return const_cast<frmSurvey*>(this)->TextRow(r);
 }
 
 std::vector<std::string> frmSurvey::SectionEntries() const
@@ -219,18 +317,24 @@ void frmSurvey::ShowItemCount()
                                  " Key Areas of the HRO offering:");
 }
 
-void frmSurvey::SetCaptionForClient()
+std::string frmSurvey::WindowCaption()
 {
     using namespace PublicVariables;
     std::string caption = ProductLongName + "     Licensed To: " + PEOnameFormal;
+    if (!ProspectName.empty())
+        caption += "            Profile for:   " + ProspectName;
+    return caption;
+}
+
+void frmSurvey::SetCaptionForClient()
+{
+    using namespace PublicVariables;
     const Variant& name = Qendraarray(0, 6);
     if (name != Variant()) {
         ProspectName = name.toString();
         Menus::SetCaption(this, "mnuClientsName", "Clear Client's Name");
-        if (!ProspectName.empty())
-            caption += "            Profile for:   " + ProspectName;
     }
-    SetCaption(caption);
+    SetCaption(WindowCaption());
 }
 
 void frmSurvey::SetTabOrder()
@@ -347,27 +451,5 @@ void frmSurvey::Form_Load()
 // Whenever the user comes back to the survey it starts at the first page.
 void frmSurvey::Form_Activate()
 {
-    List1->setFocus();
-    List1->setCurrentRow(0);
-    List1_Click();
-}
-
-void frmSurvey::List1_Click()
-{
-    // The page display comes with the answer grid.
-}
-
-void frmSurvey::Form_Unload(int& cancel)
-{
-    UnloadAndSave::UnloadMainWindow(cancel);
-}
-
-void frmSurvey::mnuExitAndSave_Click()
-{
-    UnloadAndSave::ExitAndSave();
-}
-
-void frmSurvey::mnuExitWithoutSave_Click()
-{
-    UnloadAndSave::ExitWithoutSaving();
+    ShowPage(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Variant.h"
 #include "platform/forms/FormBase.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 
 class FormImage;
 class FormLabel;
+class FormLine;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -15,6 +17,10 @@ class QPushButton;
 // The survey form: the catalogue one 25-row page at a time, with the section
 // list as page selector. Its load is the program's loader: the catalogue,
 // the client data file, the numbering, the section table and the counts.
+//
+// The 25 grid rows share one set of event procedures, which take the row
+// (1 at the top) besides the cell's index: Text_Click(r, Index) stands for
+// Text1_Click ... Text25_Click, and so on.
 class frmSurvey : public FormBase, public SingleForm<frmSurvey> {
     Q_OBJECT
 public:
@@ -23,17 +29,76 @@ public:
 
     frmSurvey();
 
-    // ---- Events.
+    // ---- Form events.
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Resize() override;
     void Form_Unload(int& cancel) override;
+
+    // ---- Page display and paging.
     // Raised whenever the section list's selection changes, also from code.
     void List1_Click();
+    void btnNext_Click();
+    void btnBack_Click();
+    // Raised when a paging button takes the focus, before its click.
+    void btnNext_GotFocus();
+    void btnBack_GotFocus();
+
+    // ---- The answer grid (row r 1-25, cell Index 0-6).
+    void Text_MouseDown(int r, int Index, int Button, int Shift);
+    void Text_Change(int r, int Index);
+    void Text_Click(int r, int Index);
+
+    // ---- Pictures.
+    void Image1_MouseDown(int Button, int Shift, double X, double Y);
+    void Image2_Click();
+
+    // ---- Menu commands.
+    void mnuFile_Click() {}
     void mnuExitAndSave_Click();
     void mnuExitWithoutSave_Click();
+    void mnuCreateNewProspectFolder_Click();
+    void mnuGoToMainScreen_Click();
+    void mnuHRprofileDocumentation_Click();
+    void mnuEditClientProfile_Click();
+    void mnuCreateExcelSurvey_Click() {}
+    void mnuCreateCleanSurvey_Click();
+    void mnuCreateCompletedSurvey_Click();
+    void mnuTimeQuestionsPage_Click();
+    void mnuClearCheckmarks_Click() {}
+    void mnuClearAll_Click();
+    void mnuClearThisSection_Click();
+    void mnuClientsName_Click();
+    void mnuImportExcelSurvey_Click();
+    void mnuFillSample20ee_Click();
+    void mnuFillSample100ee_Click();
+    void mnuFillSampleTimeOnlyProfile_Click();
+    void mnuTimeAndCostsParentMenu_Click() {}
+    void mnuHRtimeWrksht_Click();
+    void mnuHRcostsWrksht_Click();
+    void mnuSurveyInstructions_Click();
+    void mnuHelpParent_Click() {}
+    void mnuHelp_Click();
+    void mnuPrintStartUpInstructions_Click();
+    void mnuShowInstructionPrompts_Click();
+    void mnuAutoSaveExcelReports_Click();
+    void mnuCreateAllReports_Click();
+    void mnuAbout_Click();
+    void mnuZellansTools_Click() {}
+    void mnuValuePicLowerHalfConsolidated_Click();
+    void mnuValuePicLowerHalfAligned_Click();
+    void mnuHRvalueMatrix_Click();
+    void mnuFillSample20EmployeesUnderTools_Click();
+    void mnuFillSample100EmployeesUnderTools_Click();
 
     // ---- Public procedures.
     void FillTimeArrayWithZeros();
+    // Cells 2-4 of every row that is ticked in cell 1 and nowhere else of
+    // cells 2-4 turn light yellow; the other rows get their row colour back.
+    void HighlightIncompletes();
+    // The full sample profile: exactly "Little" the 20-employee sample,
+    // anything else the 100-employee sample.
+    void FillSample(const Variant& LittleOrBig);
     // Label1: the number of items and key areas of the current list.
     void ShowItemCount();
     // The texts of the section list, in page order.
@@ -44,7 +109,10 @@ public:
     FormLabel* Label1 = nullptr;   // item-count caption
     FormLabel* Label2 = nullptr;   // how-to caption
     FormLabel* Label3 = nullptr;   // page title
+    FormLabel* Label29 = nullptr;  // "Comments / Notes:"
+    FormLabel* Label30 = nullptr;  // "Key Employment Area:"
     FormLabel* Label31 = nullptr;  // asterisk legend
+    FormLine* Line1 = nullptr;     // the rule under Label30
     QPushButton* btnNext = nullptr;
     QPushButton* btnBack = nullptr;
     FormImage* Image1 = nullptr;  // headings of the tick columns
@@ -54,6 +122,14 @@ public:
         Text23{}, Text24{}, Text25{};
     // Grid row r, 1 (top) to 25.
     GridRow& TextRow(int r);
+    const GridRow& TextRow(int r) const;
+
+    // A cell's text as the profile keeps it: a tick cell's check mark reads
+    // as "ü". Setting it raises the cell's change event, as typing does.
+    std::string CellText(int r, int Index) const;
+    void SetCellText(int r, int Index, const std::string& text);
+    // A cell's back colour (a colour number).
+    long CellBackColor(int r, int Index) const;
 
     // ---- Form-level state.
     // The form's copy of the "DocumentProfilePrompt" preference.
@@ -66,4 +142,17 @@ private:
     void AddSectionEntries();
     void SetTabOrder();
     void SetCaptionForClient();
+    // The window caption of the survey and home forms: the product, the
+    // licensee and, while ProspectName is not empty, the client.
+    static std::string WindowCaption();
+    // The page on screen: the selected section-list entry, -1 for none.
+    int Page() const;
+    // Selects an entry of the section list from code, with the focus on the
+    // list, and shows its page.
+    void ShowPage(int page);
+    void ShowLastPagePrompt();
+    void StoreComments();
+    // The end of every sample fill: the first page when the form is shown,
+    // the home form's count, and the message.
+    void FinishSample(const std::string& message);
 };

@@ -1,0 +1,362 @@
+// The survey form's menus and their commands: exits, the home screen, the
+// profile documentation tools (client name, clearing, samples), the
+// worksheets, help and settings, the hidden tools menu and its gesture.
+#include "survey/frmSurvey.h"
+
+#include "core/Preferences.h"
+#include "core/PublicVariables.h"
+#include "core/RankingTaskList.h"
+#include "core/UnloadAndSave.h"
+#include "home/frmHome.h"
+#include "platform/Dialogs.h"
+#include "platform/forms/InputCodes.h"
+#include "platform/forms/Menus.h"
+#include "survey/PendingCommands.h"
+#include "timeestimate/HRCostsWorksheet.h"
+#include "timeestimate/HRTimeWorksheet.h"
+#include "timeestimate/frmTimeWksht.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace {
+
+using PublicVariables::Qendraarray;
+
+// A menu item and the command it runs.
+QAction* Item(QMenu* menu, const char* name, const char* caption, std::function<void()> command)
+{
+    QAction* action = Menus::AddItem(menu, name, caption);
+    Menus::OnClick(action, std::move(command));
+    return action;
+}
+
+// A submenu and what runs when it opens.
+QMenu* Submenu(QMenu* menu, const char* name, const char* caption, std::function<void()> opened)
+{
+    QMenu* sub = Menus::AddSubmenu(menu, name, caption);
+    Menus::OnOpen(sub, std::move(opened));
+    return sub;
+}
+
+QMenu* BarMenu(QMenuBar* bar, const char* name, const char* caption, std::function<void()> opened)
+{
+    QMenu* menu = Menus::AddMenu(bar, name, caption);
+    Menus::OnOpen(menu, std::move(opened));
+    return menu;
+}
+
+}  // namespace
+
+void frmSurvey::BuildMenus()
+{
+    QMenuBar* bar = MenuBar();
+
+    QMenu* file = BarMenu(bar, "mnuFile", "File...", [this] { mnuFile_Click(); });
+    Item(file, "mnuExitAndSave", "Exit / Save Changes", [this] { mnuExitAndSave_Click(); });
+    Item(file, "mnuExitWithoutSave", "Exit / Don't Save Changes", [this] { mnuExitWithoutSave_Click(); });
+    Menus::AddSeparator(file, "mnuSepBar1");
+    Item(file, "mnuCreateNewProspectFolder", "Create New Client Folder/Files",
+         [this] { mnuCreateNewProspectFolder_Click(); });
+
+    Menus::OnClick(Menus::AddCommand(bar, "mnuGoToMainScreen", "Go To Home Screen"),
+                   [this] { mnuGoToMainScreen_Click(); });
+
+    QMenu* tools = BarMenu(bar, "mnuHRprofileDocumentation", "Profile Documentation Tools...",
+                           [this] { mnuHRprofileDocumentation_Click(); });
+    Item(tools, "mnuEditClientProfile", "Edit Client Profile", [this] { mnuEditClientProfile_Click(); });
+    QMenu* surveys =
+        Submenu(tools, "mnuCreateExcelSurvey", "Create Survey Forms (Excel)", [this] { mnuCreateExcelSurvey_Click(); });
+    Item(surveys, "mnuCreateCleanSurvey", "Clean", [this] { mnuCreateCleanSurvey_Click(); });
+    Item(surveys, "mnuCreateCompletedSurvey", "With Existing Checks and Notes",
+         [this] { mnuCreateCompletedSurvey_Click(); });
+    Item(tools, "mnuTimeQuestionsPage", "Create Time Profile Questions Page", [this] { mnuTimeQuestionsPage_Click(); });
+    Menus::AddSeparator(tools, "mnuSepBar2");
+    QMenu* clear = Submenu(tools, "mnuClearCheckmarks", "Clear Survey...", [this] { mnuClearCheckmarks_Click(); });
+    Item(clear, "mnuClearThisSection", "Clear This Section", [this] { mnuClearThisSection_Click(); });
+    Item(clear, "mnuClearAll", "Clear All", [this] { mnuClearAll_Click(); });
+    Menus::AddSeparator(tools, "mnuSepBar3");
+    Item(tools, "mnuClientsName", "Enter Client's Company Name", [this] { mnuClientsName_Click(); });
+    Item(tools, "mnuImportExcelSurvey", "Import Completed Excel Survey", [this] { mnuImportExcelSurvey_Click(); });
+    Menus::AddSeparator(tools, "mnuSepBar6");
+    QMenu* samples = Menus::AddSubmenu(tools, "mnuFillSample", "Fill Sample Profile");
+    Item(samples, "mnuFillSample20ee", "Small 20 Employee Example", [this] { mnuFillSample20ee_Click(); });
+    Item(samples, "mnuFillSample100ee", "Larger 100 Employee Example", [this] { mnuFillSample100ee_Click(); });
+    Item(tools, "mnuFillSampleTimeOnlyProfile", "Fill Sample (Time-Only) Profile",
+         [this] { mnuFillSampleTimeOnlyProfile_Click(); });
+
+    Menus::AddMenu(bar, "mnuParentValueIllustrationsGeneric", "HR Value Illustrations (Generic)");
+
+    QMenu* worksheets = BarMenu(bar, "mnuTimeAndCostsParentMenu", "Quantify: Time && Costs Wrkshts (Excel)",
+                                [this] { mnuTimeAndCostsParentMenu_Click(); });
+    Item(worksheets, "mnuHRtimeWrksht", "HR Time Worksheet", [this] { mnuHRtimeWrksht_Click(); });
+    Item(worksheets, "mnuHRcostsWrksht", "HR Costs Worksheet", [this] { mnuHRcostsWrksht_Click(); });
+
+    Menus::OnClick(Menus::AddCommand(bar, "mnuSurveyInstructions", "Instructions"),
+                   [this] { mnuSurveyInstructions_Click(); });
+
+    QMenu* help = BarMenu(bar, "mnuHelpParent", "Help", [this] { mnuHelpParent_Click(); });
+    Item(help, "mnuHelp", "Olvenna Help", [this] { mnuHelp_Click(); })->setShortcut(QKeySequence(Qt::Key_F1));
+    Item(help, "mnuPrintStartUpInstructions", "Print Startup Instructions (on default printer)",
+         [this] { mnuPrintStartUpInstructions_Click(); });
+    Item(help, "mnuShowInstructionPrompts", "Reset (show) Instruction Prompts",
+         [this] { mnuShowInstructionPrompts_Click(); });
+    QAction* autoSave = Item(help, "mnuAutoSaveExcelReports", "Auto Save Excel Report Files",
+                             [this] { mnuAutoSaveExcelReports_Click(); });
+    autoSave->setCheckable(true);
+    autoSave->setChecked(true);
+    QMenu* userTools = Menus::AddSubmenu(help, "mnuUserTools", "User Tools");
+    Item(userTools, "mnuCreateAllReports", "Create ALL 16 'Sales Sheets', 'Worksheets', 'Proposoal Sheets' (Excel)",
+         [this] { mnuCreateAllReports_Click(); });
+    Item(help, "mnuAbout", "About", [this] { mnuAbout_Click(); });
+
+    QMenu* demo = BarMenu(bar, "mnuZellansTools", "Demo Tools", [this] { mnuZellansTools_Click(); });
+    Item(demo, "mnuValuePicLowerHalfConsolidated", "Value Pic - Lower Half - Consolidated",
+         [this] { mnuValuePicLowerHalfConsolidated_Click(); });
+    Item(demo, "mnuValuePicLowerHalfAligned", "Value Pic - Lower Half - Aligned",
+         [this] { mnuValuePicLowerHalfAligned_Click(); });
+    Item(demo, "mnuHRvalueMatrix", "HR Value Matrix (Excel)", [this] { mnuHRvalueMatrix_Click(); });
+    QMenu* demoSamples = Menus::AddSubmenu(demo, "mnuFillSampleUnderTools", "Fill Sample");
+    Item(demoSamples, "mnuFillSample20EmployeesUnderTools", "Small 20 Employee Example",
+         [this] { mnuFillSample20EmployeesUnderTools_Click(); });
+    Item(demoSamples, "mnuFillSample100EmployeesUnderTools", "Larger 100 Employee Example",
+         [this] { mnuFillSample100EmployeesUnderTools_Click(); });
+
+    // Hidden in the form's design.
+    for (const char* name :
+         {"mnuEditClientProfile", "mnuParentValueIllustrationsGeneric", "mnuTimeAndCostsParentMenu", "mnuHelpParent"})
+        Menus::SetVisible(this, name, false);
+}
+
+// ---- Leaving the survey.
+
+void frmSurvey::Form_Unload(int& cancel)
+{
+    UnloadAndSave::UnloadMainWindow(cancel);
+}
+
+void frmSurvey::mnuExitAndSave_Click()
+{
+    UnloadAndSave::ExitAndSave();
+}
+
+void frmSurvey::mnuExitWithoutSave_Click()
+{
+    UnloadAndSave::ExitWithoutSaving();
+}
+
+void frmSurvey::mnuGoToMainScreen_Click()
+{
+    frmHome::instance().Show();
+    Hide();
+}
+
+// ---- Profile documentation tools.
+
+void frmSurvey::mnuHRprofileDocumentation_Click()
+{
+    if (!DocumentProfilePrompt)
+        return;
+    PendingCommands::ShowInstructions(5);
+    DocumentProfilePrompt = false;
+    Preferences::Write(Preferences::Key::DocumentProfilePrompt, false);
+}
+
+void frmSurvey::mnuClientsName_Click()
+{
+    using namespace PublicVariables;
+    frmHome& home = frmHome::instance();
+    if (Qendraarray(0, 6) == Variant()) {
+        ProspectName = Dialogs::InputBox("Client's Company Name?", ProductLongName, "None Entered");
+        if (ProspectName.empty() || ProspectName == "None Entered") {
+            // Accepting the suggestion is no name either: nothing would show
+            // "None Entered" as the client.
+            ProspectName.clear();
+            Qendraarray(0, 6) = Variant();
+        } else {
+            Qendraarray(0, 6) = Variant(ProspectName);
+            Menus::SetCaption(this, "mnuClientsName", "Clear Client's Name");
+            Menus::SetCaption(&home, "mnuClientsName", "Clear Client's Name");
+        }
+    } else {
+        Menus::SetCaption(this, "mnuClientsName", "Enter Client's Name");
+        Menus::SetCaption(&home, "mnuClientsName", "Enter Client's Name");
+        ProspectName.clear();
+        Qendraarray(0, 6) = Variant();
+    }
+    SetCaption(WindowCaption());
+    home.SetCaption(WindowCaption());
+}
+
+void frmSurvey::mnuClearAll_Click()
+{
+    for (int row = 1; row <= 590; ++row) {
+        for (int column = 1; column <= 6; ++column)
+            Qendraarray(row, column) = Variant();
+        RankingTaskList::QendraarrayRanked(row, 6) = Variant();
+    }
+    ShowPage(0);
+}
+
+void frmSurvey::mnuClearThisSection_Click()
+{
+    const int p = Page();
+    if (p < 0)
+        return;  // no page on screen, nothing to clear
+    for (int row = p * 25 + 1; row <= p * 25 + 25; ++row)
+        for (int column = 1; column <= 6; ++column)
+            Qendraarray(row, column) = Variant();
+    ShowPage(p);
+}
+
+// The survey stays open behind the time-factor form.
+void frmSurvey::mnuEditClientProfile_Click()
+{
+    frmTimeWksht::instance().Show();
+}
+
+void frmSurvey::mnuCreateCleanSurvey_Click()
+{
+    PendingCommands::CreateCleanSurvey();
+}
+
+void frmSurvey::mnuCreateCompletedSurvey_Click()
+{
+    PendingCommands::CreateCompletedSurvey();
+}
+
+void frmSurvey::mnuImportExcelSurvey_Click()
+{
+    PendingCommands::ImportExcelSurvey();
+}
+
+void frmSurvey::mnuTimeQuestionsPage_Click()
+{
+    PendingCommands::CreateTimeProfileQuestionsPage();
+}
+
+void frmSurvey::mnuCreateNewProspectFolder_Click()
+{
+    PendingCommands::CreateNewProspectFolder();
+}
+
+void frmSurvey::mnuFillSample20ee_Click()
+{
+    FillSample(Variant("Little"));
+}
+
+void frmSurvey::mnuFillSample100ee_Click()
+{
+    FillSample(Variant("Big"));
+}
+
+void frmSurvey::mnuFillSample20EmployeesUnderTools_Click()
+{
+    FillSample(Variant("Little"));
+}
+
+void frmSurvey::mnuFillSample100EmployeesUnderTools_Click()
+{
+    FillSample(Variant("Big"));
+}
+
+// ---- Worksheets.
+
+void frmSurvey::mnuHRtimeWrksht_Click()
+{
+    HRTimeWorksheet::Create();
+}
+
+void frmSurvey::mnuHRcostsWrksht_Click()
+{
+    HRCostsWorksheet::Create();
+}
+
+// ---- Help and settings.
+
+void frmSurvey::mnuSurveyInstructions_Click()
+{
+    PendingCommands::ShowInstructions(9);
+}
+
+void frmSurvey::mnuHelp_Click()
+{
+    PendingCommands::ShowHelp();
+}
+
+void frmSurvey::mnuPrintStartUpInstructions_Click()
+{
+    PendingCommands::PrintStartUpInstructions();
+}
+
+void frmSurvey::mnuCreateAllReports_Click()
+{
+    PendingCommands::CreateAllReports();
+}
+
+void frmSurvey::mnuAbout_Click()
+{
+    PendingCommands::ShowAbout();
+}
+
+void frmSurvey::mnuShowInstructionPrompts_Click()
+{
+    using namespace Preferences;
+    Write(Key::ShowInstructions, true);
+    Write(Key::ShowWhatToDoNext, true);
+    Write(Key::CheckedForAutoSave, false);
+    Write(Key::DocumentProfilePrompt, true);
+    DocumentProfilePrompt = true;
+    Write(Key::ClickedHRPyramidList, false);
+    PublicVariables::ClickedHRPyramidList = false;
+    Dialogs::MsgBox("Instruction prompts will now show again upon opening the " + PublicVariables::ProductLongName +
+                        " and when the end of the Service Category list is selected.",
+                    Dialogs::vbOKOnly + Dialogs::vbInformation, "Instruction Prompts");
+}
+
+// The survey form's item says which way the switch goes; the home form's
+// item always shows the same.
+void frmSurvey::mnuAutoSaveExcelReports_Click()
+{
+    const bool on = !Menus::IsChecked(this, "mnuAutoSaveExcelReports");
+    PublicVariables::AutoSaveExcelFiles = on;
+    Preferences::Write(Preferences::Key::AutoSaveExcelFiles, on);
+    Menus::SetChecked(this, "mnuAutoSaveExcelReports", on);
+    Menus::SetChecked(&frmHome::instance(), "mnuAutoSaveExcelReports", on);
+    if (on)
+        Dialogs::MsgBox("The reports you generate in Excel will now be automatically saved with report-appropriate "
+                        "names in the same folder in which this program resides.",
+                        Dialogs::vbOKOnly + Dialogs::vbInformation, "Auto File Name/Save Is On");
+    else
+        Dialogs::MsgBox("The reports you generate in Excel must now be saved manually.",
+                        Dialogs::vbOKOnly + Dialogs::vbInformation, "Auto File Name/Save Is Off");
+}
+
+// ---- The hidden tools menu.
+
+void frmSurvey::Image1_MouseDown(int Button, int Shift, double, double)
+{
+    if (Button == Input::vbRightButton && Shift == Input::vbShiftMask + Input::vbCtrlMask)
+        Menus::SetVisible(this, "mnuZellansTools", !Menus::IsVisible(this, "mnuZellansTools"));
+}
+
+void frmSurvey::Image2_Click()
+{
+    PendingCommands::OpenFirmWebSite();
+}
+
+void frmSurvey::mnuValuePicLowerHalfConsolidated_Click()
+{
+    PendingCommands::CreateValuePicLowerHalfConsolidated();
+}
+
+void frmSurvey::mnuValuePicLowerHalfAligned_Click()
+{
+    PendingCommands::CreateValuePicLowerHalfAligned();
+}
+
+void frmSurvey::mnuHRvalueMatrix_Click()
+{
+    PendingCommands::CreateHRValueMatrix();
+}
