@@ -6,6 +6,7 @@
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "survey/SampleProfiles.h"
+#include "timeestimate/TimeFactors.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void ApplySample(bool little, bool timeOnly, const char* client)
     PublicVariables::ProspectName = client;
     const auto& factors = SampleProfiles::TimeFactors(little);
     for (int column = 7; column <= 24; ++column)
-        Qendraarray(0, column) = Variant(factors[static_cast<std::size_t>(column - 7)]);
+        TimeFactors::Store(column, Variant(factors[static_cast<std::size_t>(column - 7)]));
 
     for (const SampleProfiles::Entry& entry : SampleProfiles::Entries(little, timeOnly))
         for (int row = 1; row <= 590; ++row) {

@@ -108,6 +108,7 @@ TEST_P(SampleFill, ReplacesTheAnswersCountsThemAndSaysSo)
     EXPECT_EQ(PublicVariables::ProspectName, c.client);
     EXPECT_EQ(Qendraarray(0, 7), Variant(c.employees));
     EXPECT_TRUE(Qendraarray(0, 24).isText() && Qendraarray(0, 24).text().empty());
+    EXPECT_TRUE(PublicVariables::TimeFactorsChanged) << "new factors are asked about at exit";
     ASSERT_EQ(dialogs().boxes.size(), 1u);
     EXPECT_EQ(dialogs().boxes[0].text, c.message);
     EXPECT_EQ(dialogs().boxes[0].title, PublicVariables::ProductLongName);
