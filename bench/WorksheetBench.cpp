@@ -1,63 +1,26 @@
 // The HR time worksheet (blank and estimate) and the HR costs worksheet, each
 // from a filled profile on the full catalogue to the saved file.
-#include "core/LoadArrayOfServices.h"
+#include "bench/BenchSupport.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
-#include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
-#include "platform/Settings.h"
-#include "platform/Shell.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/HRTimeWorksheet.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
 namespace PV = PublicVariables;
 
-// Replacing the earlier run's file is always agreed; nothing is opened.
-class AgreeingDialogs : public Dialogs::Backend {
-public:
-    int messageBox(const Dialogs::MessageBoxRequest& request) override
-    {
-        return request.buttons() == Dialogs::vbYesNo ? Dialogs::vbYes : Dialogs::vbOK;
-    }
-    bool inputBox(const Dialogs::InputBoxRequest&, std::string&) override { return false; }
-};
-
-class ClosedShell : public Shell::Backend {
-public:
-    bool open(const std::string&) override { return true; }
-    bool start(const std::string&, const std::vector<std::string>&, const std::string&) override { return true; }
-};
-
-// A program folder of its own, the eleven sections and every third item
-// ticked for each kind of time, costs and interest.
+// The eleven sections and every third item ticked for each kind of time,
+// costs and interest.
 class Profile {
 public:
     Profile()
     {
-        Settings::SetConfigFolder(folder_.path().toStdString() + "/config");
-        SetProgramFolder(folder_.path().toStdString());
-        Dialogs::SetBackend(&dialogs_);
-        Shell::SetBackend(&shell_);
-        PV::SetEdition(EditionPreset::Korvex);
-        LoadArrayOfServices::LoadFullCatalogue();
-        const std::string more = "           (continued...)";
-        PV::FillTacticsArrayAndStartStopNumbers(
-            {"  1) Recruiting", "  2) Hiring", "  3) Compensation", "  4) Employee Benefits", more,
-             "  5) Payroll / Tax Administration", "  6) Performance Management", "  7) Workplace Liability Management",
-             "  8) Workplace Safety / Workers Comp", "  9) \"Other\" Employment Compliance",
-             "10) Record Keeping / HRIS Technology", "11) Separation"});
-        PV::AutoSaveExcelFiles = true;
         Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
         int n = 0;
         for (int row = 1; row <= 590; ++row) {
@@ -77,16 +40,9 @@ public:
             if (!PV::TimeArray(row, 0).toString().empty())
                 PV::TimeArray(row, 18) = 10.0 + row;
     }
-    ~Profile()
-    {
-        Dialogs::SetBackend(nullptr);
-        Shell::SetBackend(nullptr);
-    }
 
 private:
-    QTemporaryDir folder_;
-    AgreeingDialogs dialogs_;
-    ClosedShell shell_;
+    BenchSupport::Program program_;
 };
 
 template <typename Generate>
