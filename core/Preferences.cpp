@@ -1,5 +1,6 @@
 #include "core/Preferences.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 
@@ -72,6 +73,28 @@ void Write(const BooleanKey& key, bool value)
 void Write(const IntegerKey& key, int16_t value)
 {
     Settings::SaveSetting(Application, Section, key.name, std::to_string(value));
+}
+
+bool WriteKept(const BooleanKey& key, bool value)
+{
+    Write(key, value);
+    const auto stored = ParseBoolean(Settings::GetSetting(Application, Section, key.name));
+    return stored && *stored == value;
+}
+
+bool WriteKept(const IntegerKey& key, int16_t value)
+{
+    Write(key, value);
+    const auto stored = ParseInteger(Settings::GetSetting(Application, Section, key.name));
+    return stored && *stored == value;
+}
+
+void ShowNotKept(const std::string& names)
+{
+    Dialogs::MsgBox("The setting " + names + " could not be saved in the settings folder:\r\r" +
+                        Settings::ConfigFolder() +
+                        "\r\rThe change applies until the program ends.  Make the folder writable to keep it.",
+                    Dialogs::vbOKOnly + Dialogs::vbExclamation, "Setting not saved");
 }
 
 void SaveMostRecentWebSurvey(const std::string& visitorName, const std::string& visitorEmail,

@@ -42,6 +42,14 @@ int16_t Read(const IntegerKey& key);
 void Write(const BooleanKey& key, bool value);
 void Write(const IntegerKey& key, int16_t value);
 
+// A write that is read back: false when the store does not hold the value
+// afterwards (a settings folder that cannot be written), so the commands
+// that change a preference can say so instead of reporting success.
+bool WriteKept(const BooleanKey& key, bool value);
+bool WriteKept(const IntegerKey& key, int16_t value);
+// The message for preferences that could not be kept, named in the text.
+void ShowNotKept(const std::string& names);
+
 // The conversions of stored texts: "True" and "False" (in any case, blanks
 // around them ignored) or a number, true when not zero; an integer is a
 // number rounded half to even within the 16-bit range. Anything else is no

@@ -1,7 +1,13 @@
 #include "core/PublicVariables.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "core/Preferences.h"
+#include "core/RankingTaskList.h"
+#include "core/frmSplash3.h"
+#include "home/frmHome.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/EndProgram.h"
+#include "survey/frmSurvey.h"
 
 #include <cctype>
 
@@ -197,7 +203,7 @@ void SetEditionDerivedValues()
     NumberOfContinueds = IsSalesEdition ? 5 : 1;
 }
 
-void SetEdition(EditionPreset preset)
+void SetEditionSwitches(EditionPreset preset)
 {
     PEOnameFormal = "Ambervale";
     PEOnameslang = "Ambervale";
@@ -211,9 +217,14 @@ void SetEdition(EditionPreset preset)
     IsYarrelEdition = true;
     IsTimeSavingsEdition = false;
     IsFreeVersion = false;
+}
 
-    RunIdentityChain();
+namespace {
 
+// What follows the conflict rule and needs no form: links, look and the
+// values derived from the sales switch.
+void SetLinksLookAndDerivedValues()
+{
     PEOorHRO = "HRO";
     PEOwebsiteLink = HRP_FIRM_WEBSITE;
 
@@ -226,15 +237,62 @@ void SetEdition(EditionPreset preset)
     SetEditionDerivedValues();
 }
 
+// Keeps the start screen up, repainting, until the deadline on the clock.
+void WaitWithStartScreen()
+{
+    const double deadline = Now() + StartScreenWaitDays;
+    while (Now() < deadline)
+        ProcessPaintEvents();
+}
+
+}  // namespace
+
+double StartScreenWaitDays = 0.000025;
+
+void SetEdition(EditionPreset preset)
+{
+    SetEditionSwitches(preset);
+    RunIdentityChain();
+    SetLinksLookAndDerivedValues();
+}
+
 void Main(EditionPreset preset)
 {
-    // Until the start-up sequence exists: one window named after the program.
-    static QMainWindow* window = nullptr;
-    if (!window)
-        window = new QMainWindow;
-    window->setWindowTitle(preset == EditionPreset::Korvex ? "Korvex" : "Dunmere");
-    window->resize(800, 600);
-    window->show();
+    SetEditionSwitches(preset);
+    StartWithEditionSwitches();
+}
+
+void StartWithEditionSwitches()
+{
+    RunIdentityChain();
+    if (EditionSwitchesConflict()) {
+        Dialogs::MsgBox("Product conflict error (boolean toggles)", Dialogs::vbOKOnly);
+        EndProgram();
+        return;
+    }
+    Dialogs::SetApplicationTitle(ProductLongName);
+    SetLinksLookAndDerivedValues();
+    if (IsSalesEdition) {
+        CreateImpactSheets = 0;
+        ShowSelectedSolutionsAndImpact = false;
+    } else {
+        CreateImpactSheets = Preferences::Read(Preferences::Key::CreateImpactSheets);
+        ShowSelectedSolutionsAndImpact = Preferences::Read(Preferences::Key::ShowSelectedSolutionsAndImpact);
+    }
+
+    frmSplash3::instance().Show();
+    WaitWithStartScreen();
+    frmSurvey::instance();
+    frmHome& home = frmHome::instance();
+    home.Show();
+    if (!IsSalesEdition) {
+        if (CreateImpactSheets == 1)
+            RankingTaskList::RankTaskList(true);
+        else if (CreateImpactSheets == 2)
+            RankingTaskList::RankTaskList(false);
+    }
+    home.UpdateDashboardHome();
+    frmSplash3::unload();
 }
 
 }  // namespace PublicVariables

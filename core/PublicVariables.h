@@ -17,8 +17,16 @@ enum class EditionPreset { Dunmere, Korvex };
 // is a Boolean cell, which reads back as -1 and 0.
 namespace PublicVariables {
 
-// The entry procedure of both programs.
+// The entry procedure of both programs: fixes the edition, shows the start
+// screen, loads the survey form (the program's loader) and shows the home
+// form. Returns when the event loop is to take over, or at once after the
+// edition conflict message (the program has then been ended).
 void Main(EditionPreset preset);
+// The start-up from the identity chain on, with the edition switches as they
+// are set (Main sets them from the preset first).
+void StartWithEditionSwitches();
+// How long the start screen stays up at least, in days (0.000025, 2.16 s).
+extern double StartScreenWaitDays;
 
 // ---------------------------------------------------------------------------
 // The profile arrays (rows and columns inclusive, fixed for the process).
@@ -80,6 +88,8 @@ extern int32_t ReportHeadingFontColor;
 extern std::string ReportFontName;
 extern std::string ReportFontColor;  // the decimal text of the colour, "0"
 
+// The firm strings and the seven edition switches of a preset.
+void SetEditionSwitches(EditionPreset preset);
 // Sets everything the start-up fixes for a preset before any form exists:
 // firm strings, the seven switches, the identity chain, the report look and
 // the values derived from IsSalesEdition. Tests use it to set up an edition.

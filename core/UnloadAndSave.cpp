@@ -176,14 +176,20 @@ void SaveProfileAndExit()
             EndProgram();
         return;
     }
-    if (!changed) {
+    if (AskToSaveBeforeLeaving())
         EndProgram();
-        return;
-    }
+    else
+        CancelExit = true;
+}
+
+bool AskToSaveBeforeLeaving()
+{
+    if (!ProfileChanged())
+        return true;
     switch (Dialogs::MsgBox(SaveQuestion(), Dialogs::vbYesNoCancel + Dialogs::vbQuestion, "Save profile changes?")) {
-    case Dialogs::vbYes: SaveAndEnd(); return;
-    case Dialogs::vbNo: EndProgram(); return;
-    default: CancelExit = true; return;
+    case Dialogs::vbYes: return SaveProfile();
+    case Dialogs::vbNo: return true;
+    default: return false;
     }
 }
 

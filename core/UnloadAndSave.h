@@ -12,6 +12,12 @@ namespace UnloadAndSave {
 // nothing was changed); CancelExit is then true.
 void SaveProfileAndExit();
 
+// What a window close asks before the program ends: with unsaved changes
+// "Save profile changes?" (Yes saves, No drops them, Cancel keeps the program
+// running). True when the program may end now; false after Cancel or a save
+// that failed (a message said why).
+bool AskToSaveBeforeLeaving();
+
 // The change test: the list or time-factor flags, columns 1-6 of any row,
 // or the time factors and company flags of row 0 (columns 7-24, 28-30)
 // differ from the file as read.

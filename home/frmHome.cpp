@@ -1,53 +1,734 @@
+// The home form: its controls, load and activation, the step panels, the
+// pointer feedback over the pyramid, the links and the dashboard panel.
 #include "home/frmHome.h"
 
 #include "core/PublicVariables.h"
+#include "core/RankingTaskList.h"
 #include "core/UnloadAndSave.h"
+#include "core/VersionController.h"
+#include "core/WebLinks.h"
+#include "home/HomePictures.h"
+#include "home/frmPictures.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Cursors.h"
+#include "platform/forms/InputCodes.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
+#include "platform/printing/Printing.h"
+#include "survey/PendingCommands.h"
 
-#include <QAction>
-#include <QMenu>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+using namespace PublicVariables;
+
+// The markers of the panel headers: a closed panel points down (click to
+// expand), an open one up. The symbol font of the design is not on this
+// desktop, so the markers are the Unicode arrows it drew.
+const std::string ClosedMarker = "\r\xE2\x96\xBC";  // CR "▼"
+const std::string OpenMarker = "\r\xE2\x96\xB2";    // CR "▲"
+
+const long Navy = Colors::RGB(43, 75, 133);
+
+FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, double width, double height,
+                    const QFont& font, const std::string& caption = {})
+{
+    auto* label = new FormLabel(caption, parent);
+    label->setObjectName(QString::fromStdString(name));
+    label->setFont(font);
+    label->SetBackStyle(FormControl::Transparent);
+    label->SetWordWrap(true);
+    Twips::Move(label, left, top, width, height);
+    return label;
+}
+
+// A label that takes its text's size.
+FormLabel* AddAutoLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
+                        const std::string& caption = {})
+{
+    auto* label = new FormLabel(caption, parent);
+    label->setObjectName(QString::fromStdString(name));
+    label->setFont(font);
+    label->SetBackStyle(FormControl::Transparent);
+    label->SetAutoSize(true);
+    Twips::Move(label, left, top);
+    return label;
+}
+
+FormImage* AddImage(QWidget* parent, const std::string& name, double left, double top, double width, double height)
+{
+    auto* image = new FormImage(parent);
+    image->setObjectName(QString::fromStdString(name));
+    image->SetStretch(true);
+    Twips::Move(image, left, top, width, height);
+    return image;
+}
+
+FormFrame* AddFrame(QWidget* parent, const std::string& name, double left, double top, double width, double height,
+                    long color)
+{
+    auto* frame = new FormFrame(parent);
+    frame->setObjectName(QString::fromStdString(name));
+    frame->SetBorderStyle(FormControl::NoBorder);
+    frame->SetBackColor(color);
+    Twips::Move(frame, left, top, width, height);
+    return frame;
+}
+
+FormShape* AddFilledShape(QWidget* parent, double left, double top, double width, double height, long color)
+{
+    auto* shape = new FormShape(parent);
+    shape->SetFillStyle(FormShape::vbFSSolid);
+    shape->SetFillColor(color);
+    shape->SetBorderStyle(vbTransparent);
+    Twips::Move(shape, left, top, width, height);
+    return shape;
+}
+
+std::string Indexed(const char* name, int index)
+{
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+void SetLinkLook(FormLabel* link, bool highlighted)
+{
+    link->SetForeColor(highlighted ? Colors::RGB(0, 0, 255) : Colors::RGB(0, 0, 0));
+    QFont font = link->font();
+    font.setUnderline(highlighted);
+    link->setFont(font);
+}
+
+// A multi-line text: its lines joined by one carriage return each.
+std::string Joined(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    bool first = true;
+    for (const char* line : lines) {
+        if (!first)
+            text += "\r";
+        text += line;
+        first = false;
+    }
+    return text;
+}
+
+// The ranking's progress on the home form: its "Sorting..." label and
+// pointer. Touching them loads the home form when it is not loaded.
+class HomeRankingProgress : public RankingTaskList::ProgressDisplay {
+public:
+    void SetLabelVisible(bool visible) override { frmHome::instance().Label13->SetVisible(visible); }
+    void SetLabelCaption(const std::string& caption) override { frmHome::instance().Label13->SetCaption(caption); }
+    void SetMousePointer(int16_t pointer) override
+    {
+        if (pointer == 11)
+            frmHome::instance().setCursor(Qt::WaitCursor);
+        else
+            frmHome::instance().unsetCursor();
+    }
+    void Repaint() override
+    {
+        frmHome::instance().Label13->repaint();
+        ProcessPaintEvents();
+    }
+};
+
+}  // namespace
 
 frmHome::frmHome()
 {
-    Label8 = new FormLabel("( 187 of 187 Items Currently Checked )", client());
-    Label8->setObjectName("Label8");
-    Label8->setFont(MakeFont("Arial", 8.25, false, true));
-    Label8->SetBackStyle(FormControl::Transparent);
-    Label8->SetAutoSize(true);
-    Twips::Move(Label8, 345, 650);
+    SetClientSize(15795, 10395);
+    // Maximised; where no window manager maximises, the window takes the
+    // screen's free area itself.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+    BuildControls();
     BuildMenus();
 }
 
-void frmHome::BuildMenus()
-{
-    QMenu* file = Menus::AddMenu(MenuBar(), "mnuFile", "File...  |");
-    Menus::OnClick(Menus::AddItem(file, "mnuExitandSave", "Exit / Save Changes"), [this] { mnuExitAndSave_Click(); });
-    Menus::OnClick(Menus::AddItem(file, "mnuExitWithoutSave", "Exit / Don't Save Changes"),
-                   [this] { mnuExitWithoutSave_Click(); });
+// ---------------------------------------------------------------------------
+// Controls.
 
-    QMenu* help = Menus::AddMenu(MenuBar(), "mnuParentHelp", "Help");
-    QAction* autoSave = Menus::AddItem(help, "mnuAutoSaveExcelReports", "Auto Save Excel Report Files");
-    autoSave->setCheckable(true);
-    autoSave->setChecked(true);
+// Later controls lie in front: the pyramid area at the back, then the texts
+// below the panels, the step panels with their markers, then the dashboard
+// panel, which covers all of them while it is shown.
+void frmHome::BuildControls()
+{
+    BuildPyramidArea();
+    BuildPanels();
+    BuildDashboard();
+
+    QWidget* area = client();
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(i == 0 ? "Show HR Value Pyramid" : "Show HR DashBoard", area);
+        option->setObjectName(QString::fromStdString(Indexed("Option1", i)));
+        option->setFont(MakeFont("Calibri", 9.75));
+        option->setChecked(i == 0);
+        option->setVisible(false);
+        Twips::Move(option, 120, i == 0 ? 8020 : 8370, 2415, 375);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option1_Click(i);
+        });
+        Option1[static_cast<std::size_t>(i)] = option;
+    }
+    Label13 = AddAutoLabel(area, "Label13", 13785, 4740, MakeFont("Calibri", 9.75), "Sorting...");
+    Label13->SetVisible(false);
+    // The item list pops up over the texts under the panels, not over the
+    // panels themselves.
+    Label14->stackUnder(Frame2[0]);
+    Label15->stackUnder(Frame2[0]);
 }
+
+void frmHome::BuildPanels()
+{
+    QWidget* area = client();
+    Check1 = new FormCheckBox("Show All 4 Steps", area);
+    Check1->setObjectName("Check1");
+    Check1->setFont(MakeFont("Arial", 6.75));
+    Twips::Move(Check1, 2220, 10680, 1815, 195);
+    connect(Check1, &FormCheckBox::Click, this, [this] { Check1_Click(); });
+
+    Label1 = AddAutoLabel(area, "Label1", 420, 4365, MakeFont("Calibri", 18, false, true),
+                          "Easy 4-Step Sales Process \"Flow\"...");
+    Label1->setToolTip("Definition of \"Assessment\":  A Process to Determine the VALUE of Something");
+    Label10 = AddAutoLabel(area, "Label10", 420, 4830, MakeFont("Calibri", 8.25),
+                           "Current folder in which reports / data is saved");
+    Label12 = AddAutoLabel(area, "Label12", 420, 5070, MakeFont("Calibri", 8.25),
+                           "Link to Webpage of Comprehensive Instructions and Training   >>");
+    Label7 = AddAutoLabel(area, "Label7", 480, 10680, MakeFont("Arial", 6.75), "Print Basic Instructions");
+    for (FormLabel* link : {Label10, Label12, Label7})
+        link->setCursor(Cursors::Hand());
+    connect(Label10, &FormControl::Click, this, [this] { Label10_Click(); });
+    connect(Label12, &FormControl::Click, this, [this] { Label12_Click(); });
+    connect(Label7, &FormControl::Click, this, [this] { Label7_Click(); });
+    connect(Label10, &FormControl::MouseMove, this, [this] { Label10_MouseMove(); });
+    connect(Label12, &FormControl::MouseMove, this, [this] { Label12_MouseMove(); });
+    connect(Label7, &FormControl::MouseMove, this, [this] { Label7_MouseMove(); });
+
+    const double panelLeft[4] = {60, 3850, 7690, 11530};
+    const double panelTop[4] = {300, 450, 300, 450};
+    const double shadow[4][4] = {{30, 270, 3900, 3225}, {3820, 420, 3820, 1050}, {7660, 270, 3900, 1050},
+                                 {11500, 420, 3900, 1050}};
+    for (int i = 0; i < 4; ++i)
+        Frame2[i] = AddFrame(area, Indexed("Frame2", i), shadow[i][0], shadow[i][1], shadow[i][2], shadow[i][3],
+                             Colors::RGB(192, 192, 192));
+    const int titles[4] = {0, 3, 4, 7};
+    const int bodies[4] = {1, 2, 5, 6};
+    const double bodySize[4][2] = {{3735, 5900}, {3495, 2820}, {3495, 2835}, {3495, 5900}};
+    const char* designTitles[4] = {"", "2) Document A Company's                  Unique Employment Profile",
+                                   "3) Quantify Time && Costs Spent           On HR", ""};
+    for (int i = 0; i < 4; ++i) {
+        FormFrame* panel = AddFrame(area, Indexed("Frame1", i), panelLeft[i], panelTop[i], 3900, 3900,
+                                    Colors::vbWhite);
+        Frame1[i] = panel;
+        Shape1[i] = new FormShape(panel);
+        Shape1[i]->setObjectName(QString::fromStdString(Indexed("Shape1", i)));
+        Twips::Move(Shape1[i], 0, 0, 3700, 3900);
+        const int t = titles[i];
+        Label9[t] = AddLabel(panel, Indexed("Label9", t), t == 0 ? 135 : 120, 0, t == 0 ? 3495 : 3615,
+                             t == 0 ? 735 : 615, MakeFont("Calibri", 12.75, true), designTitles[i]);
+        const int b = bodies[i];
+        Label9[b] = AddLabel(panel, Indexed("Label9", b), 120, 915, bodySize[i][0], bodySize[i][1],
+                             MakeFont("Calibri", 9.75));
+        Label6[i] = AddLabel(panel, Indexed("Label6", i), i == 3 ? 45 : 40, 0, i == 3 ? 3240 : 3660,
+                             i == 3 ? 795 : 690, MakeFont("DejaVu Sans", 12), ClosedMarker);
+        Label6[i]->SetAlignment(FormLabel::RightJustify);
+        Label6[i]->SetWordWrap(false);
+        Label6[i]->setCursor(Cursors::Hand());
+        Label6[i]->setToolTip("Click to Expand/Shrink");
+        connect(Label6[i], &FormControl::Click, this, [this, i] { Label6_Click(i); });
+    }
+    Label8 = AddAutoLabel(Frame1[1], "Label8", 345, 650, MakeFont("Arial", 8.25, false, true),
+                          "( 187 of 187 Items Currently Checked )");
+
+    const double marker[4][4] = {{495, -60, 420, 420}, {3825, -60, 270, 495}, {7650, -75, 270, 495},
+                                 {11670, -15, 270, 495}};
+    for (int i = 0; i < 4; ++i) {
+        Image3[i] = AddImage(area, Indexed("Image3", i), marker[i][0], marker[i][1], marker[i][2], marker[i][3]);
+        Image3[i]->SetPicture(HomePictures::StepMarker(marker[i][2], marker[i][3]));
+        Image3[i]->SetVisible(false);
+    }
+
+}
+
+void frmHome::BuildPyramidArea()
+{
+    QWidget* area = client();
+    const char* tip = "Hover over a mid-level portion of the HR Value Pyramid to see it's component pieces";
+    Image1[0] = AddImage(area, "Image1(0)", 5025, 3315, 9900, 7380);
+    Image1[1] = AddImage(area, "Image1(1)", 5085, 3315, 9765, 7380);
+    for (int i = 0; i < 2; ++i) {
+        Image1[i]->setToolTip(tip);
+        connect(Image1[i], &FormControl::MouseMove, this, [this, i] { Image1_MouseMove(i); });
+        connect(Image1[i], &FormControl::MouseDown, this,
+                [this, i](int button, int shift, double x, double y) { Image1_MouseDown(i, button, shift, x, y); });
+    }
+    Image6 = AddImage(area, "Image6", 5475, 5205, 8565, 1140);
+    Image6->SetPicture(HomePictures::BusinessStrategies());
+    Image5 = AddImage(area, "Image5", 5400, 6435, 8640, 1155);
+    Image5->SetPicture(HomePictures::HRStrategies());
+    Image4 = AddImage(area, "Image4", 4125, 7995, 11280, 945);
+    Image4->SetPicture(HomePictures::LifecycleAreas());
+    for (FormImage* tier : {Image4, Image5, Image6})
+        tier->SetVisible(false);
+
+    const double hover[3][4] = {{9030, 5415, 1680, 780}, {8280, 6615, 2895, 825}, {7665, 8130, 4140, 750}};
+    for (int i = 0; i < 3; ++i) {
+        Label2[i] = AddLabel(area, Indexed("Label2", i), hover[i][0], hover[i][1], hover[i][2], hover[i][3],
+                             MakeFont("Arial", 8.25));
+        Label2[i]->SetBorderStyle(FormControl::FixedSingle);
+        Label2[i]->setCursor(Cursors::Hand());
+        connect(Label2[i], &FormControl::MouseMove, this, [this, i] { Label2_MouseMove(i); });
+    }
+
+    Label3 = AddLabel(area, "Label3", 6705, 9780, 5850, 285, MakeFont("Arial", 12, true),
+                      "188 Employment Tasks, Products && Services...");
+    Label4 = AddLabel(area, "Label4", 6705, 10060, 5850, 225, MakeFont("Arial", 9),
+                      "Wide Reaching, Multi-Faceted Impact...");
+    for (FormLabel* label : {Label3, Label4}) {
+        label->SetBackStyle(FormControl::Opaque);
+        label->SetBackColor(Colors::vbWhite);
+        label->SetAlignment(FormLabel::Center);
+    }
+    connect(Label3, &FormControl::MouseMove, this, [this] { Label3_MouseMove(); });
+
+    Image7 = AddImage(area, "Image7", 120, 8760, 3000, 1875);
+    Image7->SetPicture(HomePictures::WordCloud());
+    Image7->setCursor(Cursors::Hand());
+    connect(Image7, &FormControl::Click, this, [this] { Image7_Click(); });
+
+    Label14 = AddLabel(area, "Label14", 4845, 6675, 10290, 3090, MakeFont("Calibri", 6.75));
+    Label14->SetBackStyle(FormControl::Opaque);
+    Label14->SetBackColor(Colors::vbWhite);
+    Label14->SetBorderStyle(FormControl::FixedSingle);
+    Label14->SetAlignment(FormLabel::Center);
+    Label14->SetVisible(false);
+    connect(Label14, &FormControl::MouseMove, this, [this] { Label14_MouseMove(); });
+    Label15 = AddLabel(area, "Label15", 7448, 7335, 5085, 1695, MakeFont("Calibri", 15.75),
+                       "Only after we understand your upper level Business Needs or Desires will we go into our "
+                       "solution bucket to design a program to help");
+    Label15->SetBackStyle(FormControl::Opaque);
+    Label15->SetForeColor(Colors::vbWhite);
+    Label15->SetAlignment(FormLabel::Center);
+    Label15->SetVisible(false);
+}
+
+void frmHome::BuildDashboard()
+{
+    Frame3 = AddFrame(client(), "Frame3", 0, 0, 15795, 8745, Colors::vbWhite);
+    Frame3->SetVisible(false);
+    QWidget* panel = Frame3;
+
+    Label17[0] = AddAutoLabel(panel, "Label17(0)", 315, 30, MakeFont("Calibri", 20.25, true, true), Dashboard::Title);
+    Label17[0]->SetForeColor(Navy);
+
+    const double factorTops[12] = {1035, 1318, 1601, 1884, 2167, 2450, 2733, 3016, 3299, 3582, 3865, 4155};
+    const double countTops[6] = {5400, 5670, 5940, 6840, 7140, 7425};
+    const double valueTops[18] = {1050, 1333, 1616, 1899, 2182, 2465, 2748, 3031, 3314, 3597, 3880, 4170,
+                                  5415, 5685, 5955, 6855, 7140, 7425};
+    for (int i = 0; i < 18; ++i) {
+        const std::string caption = i < 12 ? Dashboard::Factors[i].caption : Dashboard::CountCaptions[i - 12];
+        const double top = i < 12 ? factorTops[i] : countTops[i - 12];
+        Label21[i] = AddAutoLabel(panel, Indexed("Label21", i), 30, top, MakeFont("Calibri", 9.75, i == 17),
+                                  caption);
+        Label21[i]->SetForeColor(Navy);
+        Label23[i] = AddLabel(panel, Indexed("Label23", i), 4635, valueTops[i], 645, 225,
+                              MakeFont("Calibri", 9.75, i == 17));
+        Label23[i]->SetBackStyle(FormControl::Opaque);
+        Label23[i]->SetAlignment(FormLabel::RightJustify);
+        Label23[i]->SetWordWrap(false);
+    }
+    const double unitTops[3] = {6855, 7125, 7395};
+    for (int i = 18; i < 21; ++i)
+        Label23[i] = AddAutoLabel(panel, Indexed("Label23", i), 5355, unitTops[i - 18], MakeFont("Calibri", 9.75),
+                                  "hrs/yr");
+    const double headingPlace[3][2] = {{300, 630}, {165, 5025}, {135, 6495}};
+    for (int i = 0; i < 3; ++i) {
+        Label22[i] = AddAutoLabel(panel, Indexed("Label22", i), headingPlace[i][0], headingPlace[i][1],
+                                  MakeFont("Calibri", 12, true, false, true));
+        Label22[i]->SetForeColor(Navy);
+    }
+    Label22[2]->SetCaption(Dashboard::TimeHeading);
+
+    const char* groupCaptions[2] = {"5 STRATEGIC HR P&&L Impact Areas:", "11 TACTICAL Employee LifeCycle Areas:"};
+    const long groupColors[2] = {Colors::RGB(255, 255, 153), Colors::RGB(153, 204, 255)};
+    const double groupTops[2] = {615, 3420};
+    for (int i = 0; i < 2; ++i) {
+        FormLabel* group = AddLabel(panel, Indexed("Label17", i + 1), 6735, groupTops[i], 4110, 285,
+                                    MakeFont("Calibri", 12, true, false, true), groupCaptions[i]);
+        group->SetAlignment(FormLabel::Center);
+        Label17[i + 1] = group;
+        Label24[i] = AddLabel(panel, Indexed("Label24", i), 13740, groupTops[i] + 7, 1995, 285,
+                              MakeFont("Calibri", 11.25, true, false, true),
+                              i == 0 ? "AVG S SCORE:  100%" : "AVG T SCORE:  100%");
+        for (FormLabel* label : {group, Label24[i]}) {
+            label->SetBackStyle(FormControl::Opaque);
+            label->SetBackColor(groupColors[i]);
+            label->SetForeColor(Colors::vbBlack);
+        }
+    }
+    Label26 = AddAutoLabel(panel, "Label26", 9915, 120, MakeFont("Calibri", 12, true));
+    Label18 = AddAutoLabel(panel, "Label18", 10860, 585, MakeFont("Calibri", 9), Dashboard::Scale);
+
+    const double nameTops[16] = {1020, 1503, 1986, 2469, 2955, 3795, 4140, 4485,
+                                 4830, 5175, 5520, 5865, 6210, 6555, 6900, 7260};
+    const double trackTops[16] = {1005, 1500, 1980, 2475, 2955, 3780, 4125, 4470,
+                                  4815, 5160, 5505, 5850, 6195, 6540, 6900, 7245};
+    const double textTops[16] = {1095, 1575, 2070, 2550, 3045, 3840, 4185, 4530,
+                                 4875, 5220, 5565, 5910, 6255, 6600, 6945, 7305};
+    for (int k = 0; k < 16; ++k) {
+        const bool strategic = k < Dashboard::StrategicAreas;
+        Label16[k] = AddLabel(panel, Indexed("Label16", k), k == 15 ? 6990 : 7005, nameTops[k], 3780, 285,
+                              MakeFont("Calibri", strategic ? 12 : 11.25, true), Dashboard::Areas[k].name);
+        Label16[k]->SetAlignment(FormLabel::RightJustify);
+        const double height = strategic ? 375 : 300;
+        Shape2[2 * k] = AddFilledShape(panel, 10890, trackTops[k], 2760, height, Colors::RGB(192, 192, 192));
+        Shape2[2 * k + 1] = AddFilledShape(panel, 10890, trackTops[k], 2760, height, Colors::RGB(192, 255, 255));
+        Label19[k] = AddAutoLabel(panel, Indexed("Label19", k), 10890, textTops[k],
+                                  MakeFont("Calibri", 8.25, false, true));
+    }
+    const double lineX[4] = {10875, 11985, 13080, 13635};
+    const int lineIndex[4] = {0, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) {
+        FormLine* line = new FormLine(panel);
+        line->setObjectName(QString::fromStdString(Indexed("Line1", lineIndex[i])));
+        line->SetEnds(lineX[i], 825, lineX[i], 7650);
+        Line1[lineIndex[i]] = line;
+    }
+    Label25 = AddLabel(panel, "Label25", 6390, 7740, 9360, 1020, MakeFont("Calibri", 8.25));
+    Label25->setCursor(Cursors::Hand());
+    connect(Label25, &FormControl::Click, this, [this] { Label25_Click(); });
+    Label20 = AddAutoLabel(panel, "Label20", 2820, 8415, MakeFont("Calibri", 8.25, false, false, true),
+                           "Quik-Print Dashboard");
+    Label20->SetForeColor(Colors::RGB(0, 0, 255));
+    Label20->setCursor(Cursors::Hand());
+    connect(Label20, &FormControl::Click, this, [this] { Label20_Click(); });
+}
+
+Dashboard::View frmHome::DashboardView() const
+{
+    return {Shape2, Label19, Label24[0], Label24[1], Label26, Label18, Label25, Label22, Label23};
+}
+
+// ---------------------------------------------------------------------------
+// Load and activation.
 
 void frmHome::Form_Load()
 {
     SetBackColor(Colors::vbWhite);
+    Menus::SetCaption(this, "mnuCreateAllReports",
+                      std::string("Create ALL ") + (IncludeYarrelFeatures ? "38" : "35") +
+                          " 'Sales Sheets', 'Worksheets', 'Proposal Sheets' (Excel)");
+    if (IsSalesEdition)
+        VersionController::SetValueSalesMenus();
+    if (IsTimeSavingsEdition)
+        VersionController::SetTimeSavingsMenus();
+    if (IncludeYarrelFeatures)
+        VersionController::ShowLifecycleMenus();
+    if (IsYarrelEdition)
+        VersionController::SetLifecycleSalesMenus();
+    // The assessment edition keeps what the lifecycle layout hid of the
+    // sales sheets, help and shortcut tools (the create-all command is there).
+    if (!IsSalesEdition)
+        for (const char* name :
+             {"mnuSalesSheet5", "mnu7AdvantageSummaryPage", "mnuParentSingleValuePages", "mnuHelp", "mnuUserTools"})
+            Menus::SetVisible(this, name, true);
+
+    std::string caption = ProductLongName + "     Licensed To: " + PEOnameFormal;
+    if (Qendraarray(0, 6) != Variant()) {
+        ProspectName = Qendraarray(0, 6).toString();
+        Menus::SetCaption(this, "mnuClientsName", "Clear Client's Name");
+        caption += "            Profile for:   " + ProspectName;
+    }
+    SetCaption(caption);
+
+    Label1->SetCaption(IsSalesEdition ? "Easy 4-Step Sales Process \"Flow\"..."
+                                      : "Easy 4-Step Assessment Process \"Flow\"...");
+    if (IsClientRetentionEdition)
+        Label1->SetCaption("Easy 4-Step Value Confirmation Flow...");
+    Label3->SetCaption(std::to_string(TotalNoItems) + " Employment Tasks, Products, && Services...");
+    for (int i = 0; i < 4; ++i) {
+        Twips::SetHeight(Frame1[i], ClosedHeight);
+        Label6[i]->SetCaption(ClosedMarker);
+    }
+    // The old check and option buttons were painted in the form's colour.
+    QPalette palette = Check1->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, Colors::ToQColor(BackColor()));
+    Check1->setAutoFillBackground(true);
+    Check1->setPalette(palette);
+    Menus::SetVisible(this, "mnuDemoTools", false);
+    ShowItemsChecked();
+    Image7StartTop = static_cast<int>(Twips::Top(Image7));
+    Image7StartHeight = static_cast<int>(Twips::Height(Image7));
+    for (FormLabel* hover : Label2)
+        hover->SetBorderStyle(FormControl::NoBorder);
+    Frame1[0]->SetBackColor(Colors::RGB(248, 255, 255));
+    Frame1[2]->SetBackColor(Colors::RGB(248, 255, 255));
+    Frame1[1]->SetBackColor(Colors::RGB(243, 255, 255));
+    Frame1[3]->SetBackColor(Colors::RGB(243, 255, 255));
+    Image7->setToolTip(IsSalesEdition
+                           ? QString("Other HRO Sales Tools, Sales Training, and Sales Consulting from Quillaby, Inc.")
+                           : QString::fromStdString(PEOwebsiteLink));
+    SetPanelTexts();
+    Twips::SetLeft(Image3[3], IsSalesEdition ? 11670 : 13300);
+    Label10->SetCaption("Click for current application and reports / data folder name");
+    Label12->SetCaption("Link to Webpage of Comprehensive Instructions and Training   >>");
+    LayOutStepPanels();
+    FillItemList();
+    ApplyEditionPicture();
+    Menus::SetChecked(this, "mnuNotRankedLists", CreateImpactSheets == 0);
+    Menus::SetChecked(this, "mnuNumberRankedLists", CreateImpactSheets == 1);
+    Menus::SetChecked(this, "mnuWeightedValueRankedLists", CreateImpactSheets != 0 && CreateImpactSheets != 1);
+    Menus::SetChecked(this, "mnuShowSelectedSolutionsAndImpact", ShowSelectedSolutionsAndImpact);
+    Label13->SetVisible(false);
+    Label13->SetForeColor(Colors::RGB(255, 0, 0));
+    Twips::Move(Label13, Twips::Left(Frame1[3]) - 1000, Twips::Top(Frame1[3]) + Twips::Height(Frame1[3]) + 200);
+    for (QRadioButton* option : Option1) {
+        option->setAutoFillBackground(true);
+        option->setPalette(palette);
+    }
+    Label15->SetCaption("Only after we understand your\r upper level Business Needs or Desires will we go into our "
+                        "solution bucket to design a program to help");
+    Label15->SetBackColor(Navy);
+    Twips::SetTop(Label15, Twips::Top(Label14) + Twips::Height(Label14) / 4);
+    if (ShowBetaProfileTools) {
+        Menus::SetVisible(this, "mnuParentHRProfileDocumentation", false);
+        Menus::SetVisible(this, "mnuParentHRProfileDocumentationBeta", true);
+        if (!IsSalesEdition)
+            for (QRadioButton* option : Option1)
+                option->setVisible(true);
+    }
+    Twips::Move(Frame3, 0, 0, Twips::Width(Frame3), 8745);
+    Label25->SetCaption("*Score based on HR Business Impact Factor    (click to read more)");
+    Menus::SetCaption(this, "mnuParentValueIllustrationsGeneric", "HR Value Illustrations  |");
+    Menus::SetCaption(this, "mnuParentHRProfileDocumentationBeta", "Employment Profile Documentation  |");
+    Menus::SetCaption(this, "mnuParentHRProfileDocumentation", "Employment Profile Documentation  |");
+    Menus::SetCaption(this, "mnuParentTimeAndCostsMenu", "Time && Costs Wrkshts  |");
+    Menus::SetCaption(this, "mnuShowValueConnector", "Solution Design  |");
+    Menus::SetCaption(this, "mnuExcelReportsParent", "Custom Solution Pages (Excel)  |");
+    Menus::SetVisible(this, "mnuCalculators", true);
+
+    static HomeRankingProgress progress;
+    RankingTaskList::SetProgressDisplay(&progress);
 }
 
-// Whenever the home screen comes back, its count follows the survey.
+// The item list over the pyramid: every name of rows 1-540, with ", "
+// between them; its height follows its length.
+void frmHome::FillItemList()
+{
+    std::string list;
+    for (int row = 1; row <= 540; ++row) {
+        const Variant& name = Qendraarray(row, 0);
+        if (name == Variant())
+            continue;
+        if (!list.empty())
+            list += ", ";
+        list += name.toString();
+    }
+    Label14->SetCaption(list);
+    const double height = QString::fromStdString(list).size() / 176.0 * 167;
+    Twips::SetHeight(Label14, height);
+    Twips::SetTop(Label14, Twips::Top(Label3) - height - 100);
+}
+
+// The edition's pyramid, its footer listing the catalogue by vertical bars.
+void frmHome::ApplyEditionPicture()
+{
+    if (Image1[0]->Picture().isNull()) {
+        std::string footer;
+        for (int row = 1; row <= 540; ++row)
+            if (Qendraarray(row, 0) != Variant())
+                footer += (footer.empty() ? "" : " | ") + Qendraarray(row, 0).toString();
+        Image1[0]->SetPicture(HomePictures::SalesPyramid(footer));
+        Image1[1]->SetPicture(HomePictures::AssessmentPyramid(footer));
+    }
+    Image1[0]->SetVisible(IsSalesEdition);
+    Image1[1]->SetVisible(!IsSalesEdition);
+}
+
+void frmHome::SetPanelTexts()
+{
+    const std::string yarrelTitle = "1) Teaching, Illustrating, and             Selling Yarrel Value";
+    if (!IsSalesEdition) {
+        Label9[0]->SetCaption("1) Understanding HR's Value and     Connections to Profits");
+        Label9[1]->SetCaption(Joined({
+            "Use the above Menu Button \"HR Value Illustrations (General)\" to:",
+            "",
+            "• Teach and Show HR's connections to the           P&&L using the on-screen:",
+            "     • interactive HR Value Pyramid, or the",
+            "     • HR Value Matrix",
+            "",
+            "• Create 'hard copy' HR Value Illustration           sheets:",
+            "     • HR Value Pyramid",
+            "     • HR Value Matrix",
+            "     • HR Time and HR Expense Mgmt value                 focus (\"What We Do\" sheet)",
+            "     • Time Savings Range Graph",
+            "     • Time Profile Questions",
+            "     • 5 Value Silos Illustration (\"Why\" We Do           What We Do Sheet)",
+            "     • 7 Advantage Summary Sheet",
+            "     • 6 'Tiered' Value Pages",
+            "",
+            "Teach HOW HR can impact the P&&L First!  Then Ask Questions / Discuss / Establish Needs.  THEN go to "
+            "Step 2",
+        }));
+    } else {
+        const char* bodyA[] = {
+            "Use the above Menu Button \"Pellanor Sheets\" to create:",
+            "",
+            "• HR Outsourcing Value Pyramid",
+            "• HR Time and HR Expense Mgmt value focus      (\"What We Do\" sales sheet)",
+            "• Time Savings Range Graph",
+            "• Time Profile Questions",
+            "• 5 Value Silos Illustration (\"Why\" We Do          What We Do Sheet)",
+            "• 7 Advantage Summary Sheet",
+            "• 6 'Tiered' Value Pages",
+            "",
+            "Teach Value First!  Then Ask Questions / Discuss / Establish Needs.  THEN go to Step 2",
+        };
+        Label9[0]->SetCaption("1) Teaching, Illustrating, and             Selling HRO Value");
+        Label9[1]->SetCaption(Joined({bodyA[0], bodyA[1], bodyA[2], bodyA[3], bodyA[4], bodyA[5], bodyA[6],
+                                      bodyA[7], bodyA[8], bodyA[9], bodyA[10]}));
+        if (IsTimeSavingsEdition)
+            Label9[1]->SetCaption(Joined({bodyA[0], bodyA[1], bodyA[3], bodyA[4], bodyA[5]}));
+        if (IsClientRetentionEdition)
+            Label9[1]->SetCaption(Joined({
+                "Use the above Menu Button \"Pellanor Sheets\" to create the:",
+                "",
+                "• HR Outsourcing Value Pyramid (high-end users) or the Employee Lifecycle Value Pyramid (more "
+                "'average' users) to remind the Client of your TOTAL value proposition",
+            }));
+        if (IsYarrelEdition) {
+            Label9[0]->SetCaption(yarrelTitle);
+            Label9[1]->SetCaption(Joined({
+                "Use the above Menu Button \"Yarrel Value Sales Sheets\" to create:",
+                "",
+                "• Yarrel Value Pyramid",
+                "• HR Time and HR Expense Mgmt value focus      (\"What We Do\" sales sheet)",
+                "• Time Savings Range Graph",
+                "• Time Profile Questions",
+                "• 11 'Tiered' Value Pages",
+                "",
+                "Teach Value First!  Then Ask Questions / Discuss / Establish Needs.  THEN go to Step 2",
+            }));
+        }
+    }
+
+    if (IsClientRetentionEdition)
+        Label9[2]->SetCaption(Joined({
+            "(Employment Profile Worksheet)",
+            "Use the \"Client's Employment Profile Documentation...\" menu button above for:",
+            "",
+            "Simple yet very comprehensive 'checkmark exercise' for YOU to document:",
+            "• What’s in place and being done for them now",
+            "• What WOULD take Executive time",
+            "• What WOULD take Administrative Support time",
+            "• What WOULD have 'hard' costs/fees",
+        }));
+    else
+        Label9[2]->SetCaption(Joined({
+            "(Employment Profile Worksheet)",
+            "Use the \"Client's Employment Profile Documentation...\" menu button above for:",
+            "",
+            "Simple yet very comprehensive 'checkmark exercise' for THEM to functionally identify:",
+            "• What’s in place and being done now",
+            "• What takes Executive time",
+            "• What takes Administrative Support time",
+            "• What has 'hard' costs/fees",
+            "• and What’s not being done now (things not checked)",
+        }));
+
+    Label9[5]->SetCaption(Joined({
+        "Use the \"Quantify: Time && Costs Wrkshts\" menu button above to:",
+        "",
+        "• Access the HR Time Profile factors entry      screen",
+        "• Create a custom VO Vizo Zovozuv                  Edevovov report",
+        "• Access the HR 'Hard Costs' Worksheet",
+    }));
+
+    const char* currentlyDoing =
+        "     • is currently doing (Value = Time,                    Money, and added Expertise)";
+    if (!IsSalesEdition) {
+        Label9[7]->SetCaption("4) Custom Business-Solution                Documents");
+        Label9[6]->SetCaption(Joined({
+            "Pick, Rank, and Recommend custom HR solutions",
+            "",
+            "Use the \"Value Illustration Screen (Custom)\" menu button (above, slightly to left) to immediately see "
+            "a comparison of 'Status Quo' to 'Enhanced HR'.",
+            "",
+            "Or use the options under the \"Custom Business Value Solutions (Excel)\" menu button directly above to "
+            "create up to 22 custom \"Strategic\", \"Tactical\", or \"Functional\" Solution Documents to:",
+            "",
+            "• show a custom \"Business Impact Score     Card / Dashboard\" illustrating...",
+            "          • just \"Before\", or",
+            "          • \"Before\" and \"Target After\"",
+            "",
+            "• illustrate what a Company...",
+            currentlyDoing,
+            "     • from what they are NOT doing (Value =        affect on 5 other Business Impact                 "
+            "areas)",
+        }));
+    } else if (IsClientRetentionEdition) {
+        Label9[7]->SetCaption("4) Custom Business-Impact                  Report Sheets");
+        Label9[6]->SetCaption("Create a Business Value Illustration (two options) showing EVERY SINGLE THING you're "
+                              "doing for the Client, lined up under either one or more of the 5 critical Business "
+                              "Impact Areas it can affect, or lined up under one or more of the 11 parts of the "
+                              "Employee Lifecycle it can impact");
+    } else {
+        Label9[7]->SetCaption("4) Custom Business-Impact                  Proposal Sheets");
+        Label9[6]->SetCaption(Joined({
+            "Use the options under the \"Custom Business Value Solutions (Excel)\" menu button above to create up to "
+            "11 custom \"Strategic\" or \"Functional\" Proposal Sheets to:",
+            "",
+            "• show a custom 'Business Impact Score    Card / Dashboard'",
+            "• illustrate what a Prospect...",
+            currentlyDoing,
+            "     • from what they are NOT doing (Value =        affect on 5 other Business Impact                 "
+            "areas)",
+        }));
+        if (IsTimeSavingsEdition)
+            Label9[6]->SetCaption("After your prospective client has seen and subsequently 'adjusted' the first draft "
+                                  "of their Mirelle, use that 'final' version in your proposal, along with your other "
+                                  "value confirmation materials.");
+        if (IsYarrelEdition) {
+            Label9[7]->SetCaption("4) Custom Yarrel-Impact                           Proposal Sheets");
+            Label9[6]->SetCaption(Joined({
+                "Use the options under the \"Custom Yarrel Value Solutions (Excel)\" menu button above to create "
+                "custom \"Tactical\" or \"Functional\" Proposal Sheets to:",
+                "",
+                "• show a custom 'Yarrel Impact Score Card /     Dashboard'",
+                "• illustrate what a Prospect...",
+                currentlyDoing,
+                "     • is NOT doing (Value = affect on 11                  parts of the Employee Lifecycle)",
+            }));
+        }
+    }
+}
+
 void frmHome::Form_Activate()
 {
     ShowItemsChecked();
+    UpdateDashboardHome();
+    UpdateDashboardProfile();
 }
 
 void frmHome::ShowItemsChecked()
 {
-    using namespace PublicVariables;
     TotalItemsChecked = 0;
     for (int row = 1; row <= 590; ++row)
         if (IsTicked(Qendraarray(row, 1)))
@@ -61,12 +742,264 @@ void frmHome::Form_Unload(int& cancel)
     UnloadAndSave::UnloadMainWindow(cancel);
 }
 
-void frmHome::mnuExitAndSave_Click()
+// ---------------------------------------------------------------------------
+// Layout and step panels.
+
+double frmHome::OpenHeight(int Index)
 {
-    UnloadAndSave::ExitAndSave();
+    switch (Index) {
+    case 1: return 3900;
+    case 2: return 2900;
+    default: return IsSalesEdition ? 4900 : 6900;
+    }
 }
 
-void frmHome::mnuExitWithoutSave_Click()
+void frmHome::LayOutStepPanels()
 {
-    UnloadAndSave::ExitWithoutSaving();
+    for (int i = 0; i < 4; ++i) {
+        Twips::SetHeight(Shape1[i], Twips::Height(Frame1[i]));
+        Twips::SetWidth(Shape1[i], Twips::Width(Frame1[i]));
+        Twips::SetHeight(Frame2[i], Twips::Height(Frame1[i]));
+    }
+    const double H = std::max(Twips::Height(Frame2[0]), Twips::Height(Frame2[1]));
+    Twips::SetTop(Label1, H + 300 + 300);
+    Twips::SetTop(Label10, Twips::Top(Label1) + Twips::Height(Label1));
+    Twips::SetTop(Label12, Twips::Top(Label10) + Twips::Height(Label10) + 50);
+}
+
+void frmHome::SetPanel(int Index, bool open)
+{
+    Twips::SetHeight(Frame1[Index], open ? OpenHeight(Index) : ClosedHeight);
+    Label6[Index]->SetCaption(open ? OpenMarker : ClosedMarker);
+    Image3[Index]->SetVisible(open);
+}
+
+void frmHome::Label6_Click(int Index)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (i == Index)
+            SetPanel(i, Twips::Height(Frame1[i]) == ClosedHeight);
+        else
+            SetPanel(i, false);
+    }
+    LayOutStepPanels();
+    Check1->SetValue(vbUnchecked);  // closes all four when it was ticked
+}
+
+void frmHome::Check1_Click()
+{
+    const bool open = Check1->Value() == vbChecked;
+    for (int i = 0; i < 4; ++i) {
+        Twips::SetHeight(Frame1[i], open ? OpenHeight(i) : ClosedHeight);
+        Image3[i]->SetVisible(open);
+    }
+    LayOutStepPanels();
+}
+
+void frmHome::Form_Resize()
+{
+    const double S = ScaleHeight();
+    if (S > 10695) {
+        Twips::SetTop(Image7, Image7StartTop);
+        Twips::SetTop(Label2[0], 5220);
+        Twips::SetTop(Label2[1], 6570);
+        Twips::SetTop(Label2[2], 8055);
+        Twips::SetTop(Label3, 9780);
+        Twips::SetTop(Label4, 10060);
+        Twips::SetTop(Label7, 10680);
+        Twips::SetTop(Check1, 10680);
+        Twips::SetTop(Image1[0], 3330);
+        Twips::SetTop(Image1[1], 3330);
+        Twips::SetTop(Image4, 7965);
+        Twips::SetTop(Image5, 6420);
+        Twips::SetTop(Image6, 5040);
+    } else {
+        const auto anchor = [S](QWidget* control, double distance) {
+            Twips::SetTop(control, S - distance - Twips::Height(control));
+        };
+        anchor(Label2[0], 4695);
+        anchor(Label2[1], 3300);
+        anchor(Label2[2], 1890);
+        anchor(Label3, 860);
+        anchor(Label7, 390);
+        anchor(Check1, 375);
+        anchor(Image1[0], 60);
+        anchor(Image1[1], 60);
+        anchor(Image4, 1965);
+        anchor(Image5, 3105);
+        anchor(Image6, 4725);
+        anchor(Image7, static_cast<int16_t>(10695 - Image7StartTop - Image7StartHeight));
+        Twips::SetTop(Label4, Twips::Top(Label3) + 280);
+    }
+    Twips::SetTop(Label14, Twips::Top(Label3) - Twips::Height(Label14) - 100);
+}
+
+// ---------------------------------------------------------------------------
+// Pointer feedback and the hidden tools gesture.
+
+void frmHome::ResetPointerFeedback()
+{
+    for (FormImage* tier : {Image4, Image5, Image6})
+        tier->SetVisible(false);
+    Label14->SetVisible(false);
+    Label15->SetVisible(false);
+}
+
+void frmHome::Form_MouseMove(int, int, double, double)
+{
+    for (FormLabel* link : {Label7, Label10, Label12})
+        SetLinkLook(link, false);
+    ResetPointerFeedback();
+}
+
+void frmHome::Image1_MouseMove(int)
+{
+    ResetPointerFeedback();
+}
+
+void frmHome::Label2_MouseMove(int Index)
+{
+    if (IsTimeSavingsEdition)
+        return;
+    if (Index == 0 && !IsSalesEdition)
+        Image6->SetVisible(true);
+    else if (Index == 1)
+        Image5->SetVisible(true);
+    else if (Index == 2 && !IsSalesEdition)
+        Image4->SetVisible(true);
+}
+
+void frmHome::Label3_MouseMove()
+{
+    Label14->SetVisible(true);
+    Label15->SetVisible(true);
+}
+
+void frmHome::Label14_MouseMove()
+{
+    Label14->SetVisible(false);
+    Label15->SetVisible(false);
+}
+
+void frmHome::Label7_MouseMove()
+{
+    SetLinkLook(Label7, true);
+}
+
+void frmHome::Label10_MouseMove()
+{
+    SetLinkLook(Label10, true);
+}
+
+void frmHome::Label12_MouseMove()
+{
+    SetLinkLook(Label12, true);
+}
+
+void frmHome::Image1_MouseDown(int, int Button, int Shift, double, double)
+{
+    if (Button == Input::vbRightButton && Shift == Input::vbShiftMask + Input::vbCtrlMask)
+        Menus::SetVisible(this, "mnuDemoTools", !Menus::IsVisible(this, "mnuDemoTools"));
+}
+
+// ---------------------------------------------------------------------------
+// Links.
+
+void frmHome::Image7_Click()
+{
+    WebLinks::OpenFirmWebSite();
+}
+
+void frmHome::Label12_Click()
+{
+    WebLinks::OpenTrainingWebPage();
+}
+
+void frmHome::Label7_Click()
+{
+    try {
+        PendingCommands::PrintStartUpInstructions();
+    } catch (const std::exception&) {
+        // the printout reports its own failures; the window carries on
+    }
+}
+
+void frmHome::Label10_Click()
+{
+    const std::string folder = ProgramFolder();
+    if (QClipboard* clipboard = QApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(QString::fromStdString(folder));
+    }
+    const std::string program = ProductCode == "Velquor" ? "Korvex" : ProductCode;
+    Dialogs::MsgBox("Location of current application running and Folder in which data and reports will be saved:\n\n" +
+                        folder + "\n\n(This pathname has been copied to the clipboard, for your convenience.)",
+                    Dialogs::vbOKOnly + Dialogs::vbInformation,
+                    "Current " + program + ".exe application and reports folder");
+}
+
+// ---------------------------------------------------------------------------
+// The dashboard.
+
+void frmHome::UpdateDashboardHome()
+{
+    Dashboard::UpdateScoreBars(DashboardView());
+}
+
+void frmHome::UpdateDashboardProfile()
+{
+    Dashboard::UpdateProfile(DashboardView());
+}
+
+void frmHome::JustUpdateTime()
+{
+    Dashboard::UpdateYearlyHours();
+}
+
+void frmHome::Option1_Click(int Index)
+{
+    if (Index == 1) {
+        for (QWidget* control : std::initializer_list<QWidget*>{Image1[0], Image1[1], Label2[0], Label2[1], Label2[2],
+                                                                Image4, Image5, Image6, Label3, Label4, Image7})
+            control->setVisible(false);
+        UpdateDashboardHome();
+        UpdateDashboardProfile();
+        Frame3->SetVisible(true);
+        Label7->SetVisible(false);
+        Check1->setVisible(false);
+        return;
+    }
+    Image1[0]->SetVisible(IsSalesEdition);
+    Image1[1]->SetVisible(!IsSalesEdition);
+    Label2[0]->SetVisible(!IsSalesEdition);
+    Label2[1]->SetVisible(true);
+    Label2[2]->SetVisible(!IsSalesEdition);
+    for (QWidget* control : std::initializer_list<QWidget*>{Label3, Label4, Image7})
+        control->setVisible(true);
+    Frame3->SetVisible(false);
+    Label7->SetVisible(true);
+    Check1->setVisible(true);
+}
+
+void frmHome::Label25_Click()
+{
+    if (!Label25->Caption().empty() && Label25->Caption()[0] == '*') {
+        Label25->SetCaption(Dashboard::ScoreExplanation("\"") + "          (click here to close)  ");
+    } else {
+        Label25->SetCaption("*Score base on HR Business Impact Factor    (click to read more)");
+    }
+}
+
+void frmHome::Label20_Click()
+{
+    frmPictures& page = frmPictures::instance();
+    std::string reason;
+    if (Printing::PrintForm(page, reason)) {
+        frmPictures::unload();
+        return;
+    }
+    Dialogs::MsgBox("There appears to be a connection problem to this computer's default printer.\r\rYou can create "
+                    "this dashboard in Excel (editable) under the 'Custom Business Value Solutions' menu button "
+                    "instead.",
+                    Dialogs::vbOKOnly + Dialogs::vbExclamation, ProductCode);
 }

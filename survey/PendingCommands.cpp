@@ -1,10 +1,31 @@
 #include "survey/PendingCommands.h"
 
+#include "core/CreateFolder.h"
+#include "core/WebLinks.h"
+#include "home/AboutBox.h"
+#include "home/Instructions.h"
+#include "home/frmHelp.h"
+#include "platform/forms/Twips.h"
+#include "survey/CreateAllRunner.h"
+#include "survey/frmSurvey.h"
+
 namespace PendingCommands {
 
-void ShowInstructions(int) {}
-void CreateNewProspectFolder() {}
-void OpenFirmWebSite() {}
+void ShowInstructions(int topic)
+{
+    Instructions::ShowInstructions(topic);
+}
+
+void CreateNewProspectFolder()
+{
+    CreateFolder::CreateNewProspectFolder();
+}
+
+void OpenFirmWebSite()
+{
+    WebLinks::OpenFirmWebSite();
+}
+
 void CreateTimeProfileQuestionsPage() {}
 void CreateCleanSurvey() {}
 void CreateCompletedSurvey() {}
@@ -12,9 +33,28 @@ void ImportExcelSurvey() {}
 void CreateHRValueMatrix() {}
 void CreateValuePicLowerHalfConsolidated() {}
 void CreateValuePicLowerHalfAligned() {}
-void ShowHelp() {}
-void PrintStartUpInstructions() {}
-void CreateAllReports() {}
-void ShowAbout() {}
+
+// Shown modeless, its top edge 700 twips below the screen's.
+void ShowHelp()
+{
+    frmHelp& help = frmHelp::instance();
+    help.Show();
+    Twips::SetTop(&help, 700);
+}
+
+void PrintStartUpInstructions()
+{
+    frmSurvey::instance().PrintInstructions();
+}
+
+void CreateAllReports()
+{
+    CreateAllRunner::Run();
+}
+
+void ShowAbout()
+{
+    AboutBox::Show();
+}
 
 }  // namespace PendingCommands

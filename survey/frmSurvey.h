@@ -93,6 +93,9 @@ public:
 
     // ---- Public procedures.
     void FillTimeArrayWithZeros();
+    // One page of basic instructions on the default printer, then a message
+    // that it went out (or that printing failed).
+    void PrintInstructions();
     // Cells 2-4 of every row that is ticked in cell 1 and nowhere else of
     // cells 2-4 turn light yellow; the other rows get their row colour back.
     void HighlightIncompletes();

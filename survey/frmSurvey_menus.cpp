@@ -303,13 +303,22 @@ void frmSurvey::mnuAbout_Click()
 void frmSurvey::mnuShowInstructionPrompts_Click()
 {
     using namespace Preferences;
-    Write(Key::ShowInstructions, true);
-    Write(Key::ShowWhatToDoNext, true);
-    Write(Key::CheckedForAutoSave, false);
-    Write(Key::DocumentProfilePrompt, true);
+    std::string notKept;
+    const auto write = [&notKept](const BooleanKey& key, bool value) {
+        if (!WriteKept(key, value))
+            notKept += std::string(notKept.empty() ? "" : ", ") + "\"" + key.name + "\"";
+    };
+    write(Key::ShowInstructions, true);
+    write(Key::ShowWhatToDoNext, true);
+    write(Key::CheckedForAutoSave, false);
+    write(Key::DocumentProfilePrompt, true);
     DocumentProfilePrompt = true;
-    Write(Key::ClickedHRPyramidList, false);
+    write(Key::ClickedHRPyramidList, false);
     PublicVariables::ClickedHRPyramidList = false;
+    if (!notKept.empty()) {
+        ShowNotKept(notKept);
+        return;
+    }
     Dialogs::MsgBox("Instruction prompts will now show again upon opening the " + PublicVariables::ProductLongName +
                         " and when the end of the Service Category list is selected.",
                     Dialogs::vbOKOnly + Dialogs::vbInformation, "Instruction Prompts");
@@ -321,10 +330,12 @@ void frmSurvey::mnuAutoSaveExcelReports_Click()
 {
     const bool on = !Menus::IsChecked(this, "mnuAutoSaveExcelReports");
     PublicVariables::AutoSaveExcelFiles = on;
-    Preferences::Write(Preferences::Key::AutoSaveExcelFiles, on);
+    const bool kept = Preferences::WriteKept(Preferences::Key::AutoSaveExcelFiles, on);
     Menus::SetChecked(this, "mnuAutoSaveExcelReports", on);
     Menus::SetChecked(&frmHome::instance(), "mnuAutoSaveExcelReports", on);
-    if (on)
+    if (!kept)
+        Preferences::ShowNotKept("\"AutoSaveExcelFiles\"");
+    else if (on)
         Dialogs::MsgBox("The reports you generate in Excel will now be automatically saved with report-appropriate "
                         "names in the same folder in which this program resides.",
                         Dialogs::vbOKOnly + Dialogs::vbInformation, "Auto File Name/Save Is On");

@@ -1,12 +1,20 @@
 #include "home/frmHome.h"
 
 #include "core/ClientDataFileTestSupport.h"
+#include "home/HomeTestSupport.h"
 #include "platform/EndProgram.h"
+#include "platform/ProgramFolder.h"
+#include "platform/forms/CheckControls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/Twips.h"
 #include "support/Doubles.h"
+#include "timeestimate/frmTimeWksht.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -17,17 +25,245 @@
 namespace {
 
 using namespace DataFileTestSupport;
+using HomeTestSupport::Hover;
+using HomeTestSupport::LoadHome;
 using TestDoubles::dialogs;
 using TestDoubles::endCalls;
 
-TEST(HomeForm, DesignOfWhatTheStartUpTouches)
+class HomeLoad : public testing::TestWithParam<EditionPreset> {};
+
+TEST_P(HomeLoad, CaptionsPanelsCountsAndItemList)
 {
+    const EditionPreset preset = GetParam();
+    const bool sales = preset == EditionPreset::Dunmere;
+    StartProgram(preset, FillClientAnswers);
     frmHome& home = frmHome::instance();
-    EXPECT_EQ(home.Label8->Caption(), "( 187 of 187 Items Currently Checked )");
-    const QAction* autoSave = Menus::Find(&home, "mnuAutoSaveExcelReports");
-    ASSERT_NE(autoSave, nullptr);
-    EXPECT_TRUE(autoSave->isCheckable());
-    EXPECT_TRUE(autoSave->isChecked());
+
+    EXPECT_EQ(home.Caption(), PublicVariables::ProductLongName +
+                                  "     Licensed To: Ambervale            Profile for:   Acme Widgets, Inc.");
+    EXPECT_EQ(Menus::Caption(&home, "mnuClientsName"), "Clear Client's Name");
+    EXPECT_EQ(home.Label9[0]->Caption(), sales ? "1) Teaching, Illustrating, and             Selling Yarrel Value"
+                                               : "1) Understanding HR's Value and     Connections to Profits");
+    EXPECT_EQ(home.Label9[7]->Caption(), sales ? "4) Custom Yarrel-Impact                           Proposal Sheets"
+                                               : "4) Custom Business-Solution                Documents");
+    const std::string body = sales ? "Use the above Menu Button \"Yarrel Value Sales Sheets\" to create:\r\r"
+                                   : "Use the above Menu Button \"HR Value Illustrations (General)\" to:\r\r";
+    EXPECT_EQ(home.Label9[1]->Caption().substr(0, body.size()), body);
+    EXPECT_EQ(home.Label9[2]->Caption().find("for THEM to functionally identify:") != std::string::npos, true);
+    EXPECT_EQ(home.Label3->Caption(), "187 Employment Tasks, Products, && Services...");
+    int ticked = 0;
+    for (int row = 1; row <= 590; ++row)
+        ticked += PublicVariables::IsTicked(Qendraarray(row, 1));
+    EXPECT_GT(ticked, 0);
+    EXPECT_EQ(home.Label8->Caption(), "( " + std::to_string(ticked) + " of 187 Items Currently Checked )");
+    EXPECT_EQ(home.Option1[0]->isVisibleTo(&home), !sales);
+    EXPECT_EQ(home.Option1[1]->isVisibleTo(&home), !sales);
+    EXPECT_FALSE(home.Label13->Visible());
+    EXPECT_EQ(Twips::Left(home.Label13), 10530);
+    EXPECT_EQ(Twips::Top(home.Label13), 1565);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Twips::Height(home.Frame1[i]), frmHome::ClosedHeight);
+    EXPECT_EQ(Twips::Top(home.Label1), 1515);
+
+    // Every item name of rows 1-540, separated by ", " only between names.
+    const std::string& list = home.Label14->Caption();
+    EXPECT_EQ(list.rfind(PublicVariables::Qendraarray(1, 0).text() + ", ", 0), 0u);
+    EXPECT_NE(list.substr(list.size() - 2), ", ");
+    EXPECT_EQ(list.find(", , "), std::string::npos);
+    EXPECT_NEAR(Twips::Height(home.Label14), QString::fromStdString(list).size() / 176.0 * 167, 15);
+    EXPECT_NEAR(Twips::Top(home.Label14), Twips::Top(home.Label3) - Twips::Height(home.Label14) - 100, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, HomeLoad, testing::Values(EditionPreset::Dunmere, EditionPreset::Korvex));
+
+// The ranking checks follow the mode read at start-up: exactly one of three.
+TEST(HomeLoad, RankingChecksFollowTheMode)
+{
+    PublicVariables::CreateImpactSheets = -3;
+    PublicVariables::ShowSelectedSolutionsAndImpact = true;
+    frmHome& home = frmHome::instance();
+    EXPECT_FALSE(Menus::IsChecked(&home, "mnuNotRankedLists"));
+    EXPECT_FALSE(Menus::IsChecked(&home, "mnuNumberRankedLists"));
+    EXPECT_TRUE(Menus::IsChecked(&home, "mnuWeightedValueRankedLists"));
+    EXPECT_TRUE(Menus::IsChecked(&home, "mnuShowSelectedSolutionsAndImpact"));
+}
+
+class StepPanels : public testing::TestWithParam<EditionPreset> {};
+
+// Header clicks work as an accordion; "Show All 4 Steps" opens every panel.
+TEST_P(StepPanels, AccordionAndShowAll)
+{
+    frmHome& home = LoadHome(GetParam());
+    const double tall = GetParam() == EditionPreset::Dunmere ? 4900 : 6900;
+    const double closed = frmHome::ClosedHeight;
+    struct Case {
+        const char* name;
+        std::vector<int> clicks;  // header indexes; -1 ticks "Show All 4 Steps"
+        std::array<double, 4> heights;
+        double label1Top;
+        bool showAll;
+    };
+    const Case cases[] = {
+        {"panel 2 opens", {1}, {closed, 3900, closed, closed}, 3900 + 600, false},
+        {"panel 2 twice", {1, 1}, {closed, closed, closed, closed}, 1515, false},
+        {"panel 1 then 3", {0, 2}, {closed, closed, 2900, closed}, 1515, false},
+        {"panel 4 alone", {3}, {closed, closed, closed, tall}, 1515, false},
+        {"show all", {-1}, {tall, 3900, 2900, tall}, tall + 600, true},
+        {"header after show all", {-1, 2}, {closed, closed, closed, closed}, 1515, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        home.Check1->SetValue(vbChecked);
+        home.Check1->SetValue(vbUnchecked);
+        home.Label6_Click(0);
+        home.Label6_Click(0);  // every marker closed
+        for (int click : c.clicks) {
+            if (click < 0)
+                QTest::mouseClick(home.Check1, Qt::LeftButton);
+            else
+                QTest::mouseClick(home.Label6[click], Qt::LeftButton);
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Twips::Height(home.Frame1[i]), c.heights[i]) << i;
+            EXPECT_EQ(Twips::Height(home.Frame2[i]), c.heights[i]) << i;
+            EXPECT_EQ(home.Image3[i]->Visible(), c.heights[i] != closed) << i;
+            if (!c.showAll) {
+                EXPECT_EQ(home.Label6[i]->Caption(), c.heights[i] != closed ? "\r\xE2\x96\xB2" : "\r\xE2\x96\xBC");
+            }
+        }
+        EXPECT_EQ(Twips::Top(home.Label1), c.label1Top);
+        EXPECT_EQ(Twips::Top(home.Label10), Twips::Top(home.Label1) + Twips::Height(home.Label1));
+        EXPECT_EQ(home.Check1->Value(), c.showAll ? vbChecked : vbUnchecked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, StepPanels, testing::Values(EditionPreset::Dunmere, EditionPreset::Korvex));
+
+struct PointerCase {
+    const char* name;
+    EditionPreset preset;
+    bool timeSavings;
+    std::array<bool, 3> tierShown;  // Image6, Image5, Image4 after hovering areas 0, 1, 2
+};
+
+void PrintTo(const PointerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HomePointer : public testing::TestWithParam<PointerCase> {};
+
+// The tier pictures, the item list and the links follow the pointer.
+TEST_P(HomePointer, HoverShowsAndTheBareFormHides)
+{
+    const PointerCase& c = GetParam();
+    PublicVariables::SetEdition(c.preset);
+    PublicVariables::IsTimeSavingsEdition = c.timeSavings;
+    frmHome& home = frmHome::instance();
+    const std::array<FormImage*, 3> tiers = {home.Image6, home.Image5, home.Image4};
+    for (int area = 0; area < 3; ++area) {
+        Hover(home.Label2[area]);
+        EXPECT_EQ(tiers[area]->Visible(), c.tierShown[area]) << area;
+    }
+    Hover(home.Label3);
+    EXPECT_TRUE(home.Label14->Visible() && home.Label15->Visible());
+    Hover(home.Label12);
+    EXPECT_TRUE(home.Label12->font().underline());
+    EXPECT_EQ(home.Label12->ForeColor(), 0xFF0000);
+    Hover(home.client());
+    for (const FormControl* hidden :
+         std::initializer_list<const FormControl*>{home.Image4, home.Image5, home.Image6, home.Label14, home.Label15})
+        EXPECT_FALSE(hidden->Visible());
+    EXPECT_FALSE(home.Label12->font().underline());
+    EXPECT_EQ(home.Label12->ForeColor(), 0);
+    Hover(home.Label2[1]);
+    Hover(home.Image1[0]);
+    EXPECT_FALSE(home.Image5->Visible()) << "the pyramid picture hides the tiers";
+    Hover(home.Label3);
+    Hover(home.Label14);
+    EXPECT_FALSE(home.Label14->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, HomePointer,
+    testing::Values(PointerCase{"Korvex", EditionPreset::Korvex, false, {true, true, true}},
+                    PointerCase{"Dunmere", EditionPreset::Dunmere, false, {false, true, false}},
+                    PointerCase{"TimeSavings", EditionPreset::Dunmere, true, {false, false, false}}),
+    [](const testing::TestParamInfo<PointerCase>& info) { return std::string(info.param.name); });
+
+TEST(HomeLinks, FolderLinkCopiesThePathAndNamesTheProgram)
+{
+    for (EditionPreset preset : {EditionPreset::Korvex, EditionPreset::Dunmere}) {
+        PublicVariables::SetEdition(preset);
+        dialogs().reset();
+        dialogs().answer(Dialogs::vbOK);
+        frmHome::instance().Label10_Click();
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        const std::string program = preset == EditionPreset::Korvex ? "Korvex" : "Dunmere";
+        EXPECT_EQ(dialogs().boxes[0].title, "Current " + program + ".exe application and reports folder");
+        EXPECT_EQ(dialogs().boxes[0].text,
+                  "Location of current application running and Folder in which data and reports will be saved:\n\n" +
+                      ProgramFolder() + "\n\n(This pathname has been copied to the clipboard, for your convenience.)");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), ProgramFolder());
+    }
+    TestDoubles::shell().reset();
+    frmHome::instance().Image7_Click();
+    frmHome::instance().Label12_Click();
+    EXPECT_EQ(TestDoubles::shell().opened.size(), 2u);
+}
+
+// Menu commands reach what they stand for.
+TEST(HomeCommands, ItemsReachTheirTargets)
+{
+    frmHome& home = LoadHome(EditionPreset::Korvex);
+    home.Show();
+    const std::string calculator = "https://service.vantorel.example/gristova/calc_link_processor.php?punfkorvex=";
+    struct Case {
+        const char* item;
+        std::vector<int> answers;
+        std::vector<std::string> titles;  // of the boxes shown
+        std::vector<std::string> opened;  // web pages
+        std::function<bool()> effect;     // what else must hold afterwards
+    };
+    const Case cases[] = {
+        {"mnuCalcTA", {Dialogs::vbOK}, {"Talent Attraction ROI"}, {}, {}},
+        {"mnuCalcTC", {Dialogs::vbOK}, {"Velquor"}, {calculator + "tc"}, {}},
+        {"mnuCalcROI", {}, {}, {calculator + "roi"}, {}},
+        {"mnuHelp", {}, {}, {calculator + "train"}, {}},
+        {"mnuFillSample", {Dialogs::vbOK}, {"Fill Sample options"}, {}, {}},
+        {"mnuCreateNewProspectFolder", {Dialogs::vbNo}, {"New Client Folder"}, {}, {}},
+        {"mnuCreateSalesSheetTemplateFolder", {Dialogs::vbCancel}, {"Create Value Illustration Sheets Template Folder?"},
+         {}, {}},
+        {"mnuImportWebSurvey", {Dialogs::vbNo}, {"Vantorel software"}, {}, {}},
+        {"mnuNameSizeProfileFactors", {}, {}, {}, [] { return frmTimeWksht::instance().isVisible(); }},
+        {"mnuShowFullHRValuePyramid", {}, {}, {}, [] { return PublicVariables::ShowFullHRValuePyramid; }},
+        {"mnuHRValuePyramid", {}, {}, {}, [] { return !PublicVariables::ShowFullHRValuePyramid; }},
+        {"mnuWhatWeDoStrategicallyLandscape2page", {}, {}, {}, [] { return PublicVariables::Landscape2page; }},
+        {"mnuParentHRProfileDocumentationBeta", {}, {}, {}, {}},  // a parent: nothing happens
+        {"mnuDetailedActivityDocumentation", {}, {}, {},
+         [] { return frmSurvey::instance().isVisible() && !frmHome::instance().isVisible(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        dialogs().reset();
+        TestDoubles::shell().reset();
+        for (int answer : c.answers)
+            dialogs().answer(answer);
+        ASSERT_TRUE(Menus::Trigger(&home, c.item));
+        std::vector<std::string> titles;
+        for (const auto& box : dialogs().boxes)
+            titles.push_back(box.title);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(TestDoubles::shell().opened, c.opened);
+        if (c.effect) {
+            EXPECT_TRUE(c.effect());
+        }
+    }
+    // The time-factor form's turnover label goes through the web links too.
+    TestDoubles::shell().reset();
+    frmTimeWksht::instance().Label5_Click();
+    EXPECT_EQ(TestDoubles::shell().opened, std::vector<std::string>{calculator + "to"});
+    EXPECT_FALSE(PublicVariables::OpenTurnoverCalc);
 }
 
 // Every way out of the home form, with and without a change.

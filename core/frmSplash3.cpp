@@ -1,0 +1,111 @@
+#include "core/frmSplash3.h"
+
+#include "core/PublicVariables.h"
+#include "core/WebLinks.h"
+#include "home/HomePictures.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Cursors.h"
+#include "platform/forms/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+FormLabel* AddLabel(QWidget* parent, const char* name, double left, double top, const QFont& font)
+{
+    auto* label = new FormLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->SetBackStyle(FormControl::Transparent);
+    label->SetAutoSize(true);
+    Twips::Move(label, left, top);
+    return label;
+}
+
+}  // namespace
+
+frmSplash3::frmSplash3()
+{
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    SetClientSize(8700, 5820);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    Frame1 = new FormFrame(client());
+    Frame1->setObjectName("Frame1");
+    Frame1->SetBorderStyle(FormControl::NoBorder);
+    Twips::Move(Frame1, 155, 120, 8385, 5595);
+
+    lblProductName = new FormLabel(Frame1);
+    lblProductName->setObjectName("lblProductName");
+    lblProductName->setFont(MakeFont("Arial Black", 27.75, true, true));
+    lblProductName->SetBackStyle(FormControl::Transparent);
+    lblProductName->SetAlignment(FormLabel::Center);
+    lblProductName->SetWordWrap(true);
+    Twips::Move(lblProductName, 765, 90, 6735, 1500);
+
+    Label3 = new FormLabel("by", Frame1);
+    Label3->setObjectName("Label3");
+    Label3->SetBackStyle(FormControl::Transparent);
+    Label3->SetAlignment(FormLabel::Center);
+    Twips::Move(Label3, 3960, 1575, 330, 195);
+
+    Image2 = new FormImage(Frame1);
+    Image2->setObjectName("Image2");
+    Image2->SetStretch(true);
+    Image2->setCursor(Cursors::Hand());
+    Image2->setToolTip("Other PEO/HRO Sales Tools, Sales Training, and Sales Consulting from Quillaby, Inc.");
+    Twips::Move(Image2, 1815, 1860, 4635, 660);
+    connect(Image2, &FormControl::Click, this, [this] { Image2_Click(); });
+
+    Image1 = new FormImage(Frame1);
+    Image1->setObjectName("Image1");
+    Image1->SetStretch(true);
+    Image1->SetPicture(HomePictures::StartPicture());
+    Twips::Move(Image1, 120, 1305, 2745, 3885);
+
+    Label1 = AddLabel(Frame1, "Label1", 3615, 2775, MakeFont("Arial", 9.75, true));
+    lblIndividual = AddLabel(Frame1, "lblIndividual", 3525, 3120, MakeFont("Arial", 12, true));
+    lblVersion = AddLabel(Frame1, "lblVersion", 90, 5385, MakeFont("Arial", 6.75));
+}
+
+void frmSplash3::Form_Load()
+{
+    using namespace PublicVariables;
+    SetBackColor(Colors::vbBlack);
+    Frame1->SetBackColor(Colors::vbWhite);
+    lblProductName->SetForeColor(Colors::RGB(128, 0, 0));
+    Label1->SetCaption(IsSalesEdition ? "Licensed To:" : "Offered By:");
+    lblIndividual->SetCaption(PEOnameFormal);
+    Image2->SetPicture(HomePictures::FirmLogo(PEOnameFormal));
+    const double frameWidth = Twips::Width(Frame1);
+    if (IsSalesEdition) {
+        Image1->SetVisible(false);
+        for (FormControl* control : std::initializer_list<FormControl*>{Image2, lblProductName, Label3})
+            control->SetVisible(true);
+        Twips::SetLeft(Image2, frameWidth / 2 - Twips::Width(Image2) / 2);
+    } else {
+        Image1->SetVisible(true);
+        for (FormControl* control : std::initializer_list<FormControl*>{Image2, lblProductName, Label3})
+            control->SetVisible(false);
+        for (FormLabel* label : {Label1, lblIndividual})
+            Twips::SetLeft(label, 6165 - Twips::Width(label) / 2);
+    }
+    lblProductName->SetCaption(ProductLongName);
+    lblVersion->SetCaption(ProductLongName + " (Ver. " + EditionVersion + ")");
+}
+
+void frmSplash3::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode != vbFormCode)
+        cancel = 1;
+}
+
+void frmSplash3::Image2_Click()
+{
+    WebLinks::OpenFirmWebSite();
+}

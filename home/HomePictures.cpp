@@ -1,0 +1,288 @@
+#include "home/HomePictures.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Twips.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <vector>
+
+namespace HomePictures {
+namespace {
+
+QPixmap Blank(double widthTwips, double heightTwips, const QColor& fill = Qt::transparent)
+{
+    QPixmap picture(Twips::ToPixels(widthTwips), Twips::ToPixels(heightTwips));
+    picture.fill(fill);
+    return picture;
+}
+
+void Smooth(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+// A pyramid with its apex at the top centre and its base near the bottom,
+// cut into horizontal bands.
+class Pyramid {
+public:
+    Pyramid(QPainter& painter, double width, double apexY, double baseY, double halfBase)
+        : painter_(painter), centre_(width / 2), apexY_(apexY), baseY_(baseY), halfBase_(halfBase)
+    {
+    }
+
+    double HalfWidthAt(double y) const { return halfBase_ * (y - apexY_) / (baseY_ - apexY_); }
+
+    // One band between two heights, filled with a vertical gradient, and its
+    // text centred in the lower, wider part of the band.
+    void Band(double top, double bottom, const QColor& color, const QString& text, const QFont& font,
+              const QColor& textColor = Qt::white)
+    {
+        QPainterPath path;
+        path.moveTo(centre_ - HalfWidthAt(top), top);
+        path.lineTo(centre_ + HalfWidthAt(top), top);
+        path.lineTo(centre_ + HalfWidthAt(bottom), bottom);
+        path.lineTo(centre_ - HalfWidthAt(bottom), bottom);
+        path.closeSubpath();
+        QLinearGradient shade(0, top, 0, bottom);
+        shade.setColorAt(0, color.lighter(125));
+        shade.setColorAt(1, color.darker(115));
+        painter_.setPen(QPen(Qt::white, 2));
+        painter_.setBrush(shade);
+        painter_.drawPath(path);
+        if (text.isEmpty())
+            return;
+        // At the apex each line is centred where the band is wide enough for
+        // it: the text fills the band's lower part.
+        const bool apex = top - apexY_ < 1;
+        const double textTop = top + (bottom - top) * (apex ? 0.45 : 0.12);
+        const double half = HalfWidthAt(textTop + (bottom - textTop) * (apex ? 0.45 : 0.5)) * 0.92;
+        painter_.setFont(font);
+        painter_.setPen(textColor);
+        painter_.drawText(QRectF(centre_ - half, textTop, 2 * half, bottom - textTop - 2),
+                          Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+
+    // Boxes side by side across the band between two heights.
+    void Boxes(double top, double bottom, const std::vector<QString>& names, const QColor& color, const QFont& font)
+    {
+        const double half = HalfWidthAt(bottom) - 6;
+        const double gap = 4;
+        const double width = (2 * half - gap * (names.size() - 1)) / names.size();
+        painter_.setFont(font);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const QRectF box(centre_ - half + i * (width + gap), top + 6, width, bottom - top - 10);
+            painter_.setPen(QPen(color.darker(140), 1));
+            painter_.setBrush(color);
+            painter_.drawRoundedRect(box, 4, 4);
+            painter_.setPen(Qt::white);
+            painter_.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, names[i]);
+        }
+    }
+
+private:
+    QPainter& painter_;
+    double centre_;
+    double apexY_;
+    double baseY_;
+    double halfBase_;
+};
+
+// The catalogue line under the pyramid, in small print, cut at the picture's
+// edges.
+void Footer(QPainter& painter, const QRectF& area, const std::string& footer)
+{
+    painter.setFont(MakeFont("Arial", 5.5));
+    painter.setPen(QColor(90, 90, 90));
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(footer));
+}
+
+// A row of named tiles on a soft panel: the pop-up pictures of the tiers.
+QPixmap Tiles(double widthTwips, double heightTwips, const std::vector<QString>& names, const QColor& color)
+{
+    QPixmap picture = Blank(widthTwips, heightTwips);
+    QPainter painter(&picture);
+    Smooth(painter);
+    const QRectF area(0.5, 0.5, picture.width() - 1, picture.height() - 1);
+    painter.setPen(QPen(color.darker(150), 1));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(area, 6, 6);
+    const double gap = 4;
+    const double width = (area.width() - gap * (names.size() + 1)) / names.size();
+    painter.setFont(MakeFont("Calibri", 8.25, true));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QRectF tile(area.left() + gap + i * (width + gap), area.top() + gap, width, area.height() - 2 * gap);
+        QLinearGradient shade(tile.topLeft(), tile.bottomLeft());
+        shade.setColorAt(0, color.lighter(130));
+        shade.setColorAt(1, color);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shade);
+        painter.drawRoundedRect(tile, 4, 4);
+        painter.setPen(Qt::white);
+        painter.drawText(tile.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, names[i]);
+    }
+    return picture;
+}
+
+const QColor Gold(214, 160, 36);
+const QColor Navy(43, 75, 133);
+const QColor Teal(36, 128, 128);
+const QColor Green(72, 140, 60);
+
+}  // namespace
+
+QPixmap SalesPyramid(const std::string& footer)
+{
+    QPixmap picture = Blank(9900, 7380);
+    QPainter painter(&picture);
+    Smooth(painter);
+    Pyramid pyramid(painter, picture.width(), 20, 393, 300);
+    pyramid.Band(20, 200, Gold, "Maximize\nCashflow and Profits!", MakeFont("Arial", 11, true));
+    pyramid.Band(200, 300, Navy,
+                 "7 Business Impact Areas\nthat can drain, restrain or threaten profits when not done properly",
+                 MakeFont("Arial", 9, true));
+    pyramid.Band(300, 393, Green, {}, MakeFont("Arial", 8, true));
+    pyramid.Boxes(300, 393, {"Payroll Management", "Benefits Management", "Workers Comp & Risk Mgmt", "HR"},
+                  Green.darker(115), MakeFont("Arial", 8, true));
+    Footer(painter, QRectF(4, 462, picture.width() - 8, 30), footer);
+    return picture;
+}
+
+QPixmap AssessmentPyramid(const std::string& footer)
+{
+    QPixmap picture = Blank(9765, 7380);
+    QPainter painter(&picture);
+    Smooth(painter);
+    Pyramid pyramid(painter, picture.width(), 18, 393, 300);
+    pyramid.Band(18, 127, Gold, "Maximizing\nBusiness Profits\nWith Human Resources!", MakeFont("Arial", 7, true));
+    pyramid.Band(127, 207, Navy, "7 P&L Business Strategies", MakeFont("Arial", 10, true));
+    pyramid.Band(207, 293, Teal, "7 HR Strategies", MakeFont("Arial", 11, true));
+    pyramid.Band(293, 393, Green, "11 HR Tactics\naligned with the Employee Lifecycle", MakeFont("Arial", 11, true));
+    Footer(painter, QRectF(4, 462, picture.width() - 8, 30), footer);
+    return picture;
+}
+
+QPixmap BusinessStrategies()
+{
+    return Tiles(8565, 1140,
+                 {"Increase Revenue", "Protect Revenue", "Expense Mgmt. (Current)", "Long-Term Cost Contnmnt",
+                  "Avoid Lawsuits", "Avoid Fines", "Business Productivity"},
+                 Navy);
+}
+
+QPixmap HRStrategies()
+{
+    return Tiles(8640, 1155,
+                 {"Current HR Expense Mgmt.", "Leverage HR Time", "Attract the Best Talent",
+                  "Maximize Employee Productivity", "Long Term HR Cost Contnmnt", "Turnover Reduction",
+                  "Business Protection"},
+                 Teal);
+}
+
+QPixmap LifecycleAreas()
+{
+    return Tiles(11280, 945,
+                 {"Recruiting", "Hiring", "Compensation", "Employee Benefits", "Payroll & Tax Admin",
+                  "Performance Mgmt", "Workplace Liability Mgmt", "Workplace Safety", "Other HR Compliance",
+                  "Record Keeping & HRIS", "Separation"},
+                 Green);
+}
+
+QPixmap StepMarker(double width, double height)
+{
+    QPixmap picture = Blank(width, height);
+    QPainter painter(&picture);
+    Smooth(painter);
+    const double w = picture.width();
+    const double h = picture.height();
+    QPainterPath arrow;
+    arrow.moveTo(w / 2, 1);
+    arrow.lineTo(w - 1, h * 0.5);
+    arrow.lineTo(w * 0.68, h * 0.5);
+    arrow.lineTo(w * 0.68, h - 1);
+    arrow.lineTo(w * 0.32, h - 1);
+    arrow.lineTo(w * 0.32, h * 0.5);
+    arrow.lineTo(1, h * 0.5);
+    arrow.closeSubpath();
+    painter.setPen(QPen(QColor(20, 40, 90), 1));
+    painter.setBrush(QColor(220, 40, 40));
+    painter.drawPath(arrow);
+    return picture;
+}
+
+QPixmap WordCloud()
+{
+    QPixmap picture = Blank(3000, 1875, Qt::white);
+    QPainter painter(&picture);
+    Smooth(painter);
+    struct Word {
+        const char* text;
+        double x, y, points;
+        QColor color;
+        double angle;
+    };
+    const Word words[] = {
+        {"Recruiting", 6, 16, 8, Teal, 0},        {"Benefits", 122, 14, 9, Green, 0},
+        {"Payroll", 70, 30, 10, Gold, 0},         {"Compliance", 4, 46, 8.5, Navy, 0},
+        {"Safety", 136, 44, 9, QColor(170, 50, 50), 0},
+        {"Training", 118, 112, 8, Teal, 0},       {"Retention", 8, 116, 9, Green, 0},
+        {"HRIS", 176, 100, 8, Navy, -90},         {"Hiring", 72, 120, 8, QColor(170, 50, 50), 0},
+        {"Productivity", 40, 104, 8, Gold, 0},    {"Profits", 150, 62, 8, Green, 0},
+        {"Records", 10, 84, 7.5, Gold, 0},
+    };
+    for (const Word& word : words) {
+        painter.save();
+        painter.translate(word.x, word.y);
+        painter.rotate(word.angle);
+        painter.setFont(MakeFont("Calibri", word.points, true));
+        painter.setPen(word.color);
+        painter.drawText(QPointF(0, 0), word.text);
+        painter.restore();
+    }
+    painter.setFont(MakeFont("Calibri", 15, true, true));
+    painter.setPen(Navy);
+    painter.drawText(QRectF(0, 52, picture.width(), 34), Qt::AlignCenter, "Human Resources");
+    return picture;
+}
+
+QPixmap FirmLogo(const std::string& firmName)
+{
+    QPixmap picture = Blank(4635, 660);
+    QPainter painter(&picture);
+    Smooth(painter);
+    const double h = picture.height();
+    QPainterPath mark;
+    mark.moveTo(h * 0.5, 2);
+    mark.lineTo(h - 2, h - 3);
+    mark.lineTo(2, h - 3);
+    mark.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Gold);
+    painter.drawPath(mark);
+    painter.setFont(MakeFont("Arial", 20, true));
+    painter.setPen(Navy);
+    painter.drawText(QRectF(h + 6, 0, picture.width() - h - 6, h), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::fromStdString(firmName));
+    return picture;
+}
+
+QPixmap StartPicture()
+{
+    QPixmap picture = Blank(2745, 3885, Qt::white);
+    QPainter painter(&picture);
+    Smooth(painter);
+    Pyramid pyramid(painter, picture.width(), 20, 230, 88);
+    pyramid.Band(20, 90, Gold, {}, MakeFont("Arial", 7, true));
+    pyramid.Band(90, 140, Navy, "P&L", MakeFont("Arial", 7, true));
+    pyramid.Band(140, 186, Teal, "HR Strategies", MakeFont("Arial", 7, true));
+    pyramid.Band(186, 230, Green, "HR Tactics", MakeFont("Arial", 7, true));
+    painter.setFont(MakeFont("Arial", 8, true, true));
+    painter.setPen(Navy);
+    painter.drawText(QRectF(0, 234, picture.width(), 24), Qt::AlignCenter, "HR-to-P&L Business Value");
+    return picture;
+}
+
+}  // namespace HomePictures
