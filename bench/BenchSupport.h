@@ -23,7 +23,8 @@ class AgreeingDialogs : public Dialogs::Backend {
 public:
     int messageBox(const Dialogs::MessageBoxRequest& request) override
     {
-        return request.buttons() == Dialogs::vbYesNo ? Dialogs::vbYes : Dialogs::vbOK;
+        const int buttons = request.buttons();
+        return buttons == Dialogs::vbYesNo || buttons == Dialogs::vbYesNoCancel ? Dialogs::vbYes : Dialogs::vbOK;
     }
     bool inputBox(const Dialogs::InputBoxRequest&, std::string&) override { return false; }
 };

@@ -65,28 +65,44 @@ int16_t Read(const IntegerKey& key)
     return ParseInteger(text).value_or(key.defaultValue);
 }
 
+namespace {
+
+bool Store(const char* name, const std::string& text)
+{
+    return Settings::SaveSetting(Application, Section, name, text);
+}
+
+// Writes the value; kept when the file took it and it reads back as given.
+template <typename KeyType, typename Value>
+bool WriteAndReadBack(const KeyType& key, Value value, const std::string& text,
+                      std::optional<Value> (*parse)(const std::string&))
+{
+    if (!Store(key.name, text))
+        return false;
+    const auto stored = parse(Settings::GetSetting(Application, Section, key.name));
+    return stored && *stored == value;
+}
+
+}  // namespace
+
 void Write(const BooleanKey& key, bool value)
 {
-    Settings::SaveSetting(Application, Section, key.name, BooleanText(value));
+    Store(key.name, BooleanText(value));
 }
 
 void Write(const IntegerKey& key, int16_t value)
 {
-    Settings::SaveSetting(Application, Section, key.name, std::to_string(value));
+    Store(key.name, std::to_string(value));
 }
 
 bool WriteKept(const BooleanKey& key, bool value)
 {
-    Write(key, value);
-    const auto stored = ParseBoolean(Settings::GetSetting(Application, Section, key.name));
-    return stored && *stored == value;
+    return WriteAndReadBack(key, value, BooleanText(value), &ParseBoolean);
 }
 
 bool WriteKept(const IntegerKey& key, int16_t value)
 {
-    Write(key, value);
-    const auto stored = ParseInteger(Settings::GetSetting(Application, Section, key.name));
-    return stored && *stored == value;
+    return WriteAndReadBack(key, value, std::to_string(value), &ParseInteger);
 }
 
 void ShowNotKept(const std::string& names)

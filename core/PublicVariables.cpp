@@ -163,6 +163,20 @@ void NumberItems(int lastRow)
     }
 }
 
+namespace {
+
+void SetTimeSavingsIdentity()
+{
+    if (!IsTimeSavingsEdition)
+        return;
+    ProductLongName = "Mirelle Software";
+    ProductCode = "Quorran";
+    if (IsFreeVersion)
+        ProductLongName = "Mirelle Software (Free Version)";
+}
+
+}  // namespace
+
 void RunIdentityChain()
 {
     ProductLongName = "Vantorel software";
@@ -181,12 +195,14 @@ void RunIdentityChain()
         ProductLongName = "Lorrinet Software";
         ProductCode = "Dunmere";
     }
-    if (IsTimeSavingsEdition) {
-        ProductLongName = "Mirelle Software";
-        ProductCode = "Quorran";
-        if (IsFreeVersion)
-            ProductLongName = "Mirelle Software (Free Version)";
-    }
+    SetTimeSavingsIdentity();
+}
+
+void SetSalesProductIdentity()
+{
+    ProductLongName = "Pellanor Software";
+    ProductCode = "Wexmoor";
+    SetTimeSavingsIdentity();
 }
 
 bool EditionSwitchesConflict()

@@ -96,6 +96,11 @@ void SetEditionSwitches(EditionPreset preset);
 void SetEdition(EditionPreset preset);
 // The product name, code and version for the current switches.
 void RunIdentityChain();
+// The sales product's name and code ("Pellanor Software", "Wexmoor"), or
+// those of the time-savings edition (and its free variant) when that switch
+// is on: the last steps of the identity chain, which the run-time edition
+// switch applies too.
+void SetSalesProductIdentity();
 // True when the switches combine to no valid edition.
 bool EditionSwitchesConflict();
 // FeeExtraOrAffiliate, NumberOfBuckets and NumberOfContinueds from

@@ -6,7 +6,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace HomePictures {
@@ -91,13 +93,47 @@ private:
     double halfBase_;
 };
 
-// The catalogue line under the pyramid, in small print, cut at the picture's
-// edges.
+// The catalogue line under the pyramid, in small print: as many whole lines
+// as the area holds, the last one ending in an ellipsis when the list goes
+// on, so no line is cut through.
 void Footer(QPainter& painter, const QRectF& area, const std::string& footer)
 {
-    painter.setFont(MakeFont("Arial", 5.5));
+    const QFont font = MakeFont("Arial", 5.5);
+    QTextLayout layout(QString::fromStdString(footer), font, painter.device());
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<QTextLine> lines;
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        lines.push_back(line);
+    }
+    layout.endLayout();
+    const QFontMetricsF metrics(font, painter.device());
+    const std::size_t fit = static_cast<std::size_t>(std::max(0.0, area.height() / metrics.height()));
+    painter.setFont(font);
     painter.setPen(QColor(90, 90, 90));
-    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(footer));
+    for (std::size_t i = 0; i < lines.size() && i < fit; ++i) {
+        const QTextLine& line = lines[i];
+        const QRectF place(area.left(), area.top() + line.y(), area.width(), line.height());
+        QString text = layout.text().mid(line.textStart(), line.textLength()).trimmed();
+        if (i + 1 == fit && i + 1 < lines.size())
+            text = metrics.elidedText(text + QChar(' ') + QChar(0x2026), Qt::ElideRight, area.width());
+        painter.drawText(place, Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+}
+
+// The strip of the pyramid picture below the item total and its subtitle,
+// which the home form lays over the picture's lower part: they end 6955
+// twips below the picture's top.
+QRectF FooterArea(const QPixmap& picture)
+{
+    const double top = Twips::ToPixels(6970);
+    return QRectF(4, top, picture.width() - 8, picture.height() - top);
 }
 
 // A row of named tiles on a soft panel: the pop-up pictures of the tiers.
@@ -147,7 +183,7 @@ QPixmap SalesPyramid(const std::string& footer)
     pyramid.Band(300, 393, Green, {}, MakeFont("Arial", 8, true));
     pyramid.Boxes(300, 393, {"Payroll Management", "Benefits Management", "Workers Comp & Risk Mgmt", "HR"},
                   Green.darker(115), MakeFont("Arial", 8, true));
-    Footer(painter, QRectF(4, 462, picture.width() - 8, 30), footer);
+    Footer(painter, FooterArea(picture), footer);
     return picture;
 }
 
@@ -161,7 +197,7 @@ QPixmap AssessmentPyramid(const std::string& footer)
     pyramid.Band(127, 207, Navy, "7 P&L Business Strategies", MakeFont("Arial", 10, true));
     pyramid.Band(207, 293, Teal, "7 HR Strategies", MakeFont("Arial", 11, true));
     pyramid.Band(293, 393, Green, "11 HR Tactics\naligned with the Employee Lifecycle", MakeFont("Arial", 11, true));
-    Footer(painter, QRectF(4, 462, picture.width() - 8, 30), footer);
+    Footer(painter, FooterArea(picture), footer);
     return picture;
 }
 
@@ -254,18 +290,24 @@ QPixmap FirmLogo(const std::string& firmName)
     QPainter painter(&picture);
     Smooth(painter);
     const double h = picture.height();
+    const QFont font = MakeFont("Arial", 20, true);
+    const QString name = QString::fromStdString(firmName);
+    // The mark and the name together are centred in the picture, so the
+    // logo sits in the middle of the start screen.
+    const double nameWidth = QFontMetricsF(font, &picture).horizontalAdvance(name);
+    const double left = std::max(0.0, (picture.width() - (h + 6 + nameWidth)) / 2);
     QPainterPath mark;
-    mark.moveTo(h * 0.5, 2);
-    mark.lineTo(h - 2, h - 3);
-    mark.lineTo(2, h - 3);
+    mark.moveTo(left + h * 0.5, 2);
+    mark.lineTo(left + h - 2, h - 3);
+    mark.lineTo(left + 2, h - 3);
     mark.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Gold);
     painter.drawPath(mark);
-    painter.setFont(MakeFont("Arial", 20, true));
+    painter.setFont(font);
     painter.setPen(Navy);
-    painter.drawText(QRectF(h + 6, 0, picture.width() - h - 6, h), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::fromStdString(firmName));
+    painter.drawText(QRectF(left + h + 6, 0, picture.width() - left - h - 6, h), Qt::AlignVCenter | Qt::AlignLeft,
+                     name);
     return picture;
 }
 

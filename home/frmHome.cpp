@@ -253,6 +253,9 @@ void frmHome::BuildPanels()
         Label6[i]->setToolTip("Click to Expand/Shrink");
         connect(Label6[i], &FormControl::Click, this, [this, i] { Label6_Click(i); });
     }
+    // The first panel's body runs 65 twips under the second panel, which
+    // starts inside it; lying in front, it keeps the ends of its lines.
+    Frame1[0]->stackUnder(Frame1[2]);
     Label8 = AddAutoLabel(Frame1[1], "Label8", 345, 650, MakeFont("Arial", 8.25, false, true),
                           "( 187 of 187 Items Currently Checked )");
 

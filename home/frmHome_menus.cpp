@@ -608,14 +608,7 @@ void frmHome::mnuSwitchAps_click()
     ProductLongName = "Vantorel software";
     ProductCode = "Velquor";
     if (IsSalesEdition) {
-        ProductLongName = "Pellanor Software";
-        ProductCode = "Wexmoor";
-        if (IsTimeSavingsEdition) {
-            ProductLongName = "Mirelle Software";
-            ProductCode = "Quorran";
-            if (IsFreeVersion)
-                ProductLongName = "Mirelle Software (Free Version)";
-        }
+        SetSalesProductIdentity();
         VersionController::SetValueSalesMenus();
     } else {
         // Every menu of the form, the hidden tools menu included.

@@ -55,13 +55,14 @@ std::string GetSetting(const std::string& application, const std::string& sectio
     return value.toString().toStdString();
 }
 
-void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+bool SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                  const std::string& value)
 {
     QDir().mkpath(QString::fromStdString(ConfigFolder()));
     QSettings store(FileFor(application), QSettings::IniFormat);
     store.setValue(KeyFor(section, key), QString::fromStdString(value));
     store.sync();
+    return store.status() == QSettings::NoError;
 }
 
 }  // namespace Settings

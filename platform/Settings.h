@@ -8,7 +8,9 @@ namespace Settings {
 
 std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
                        const std::string& defaultValue = {});
-void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+// False when the file could not be written. The value then still reads
+// back for the rest of the run: the store keeps it in memory.
+bool SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                  const std::string& value);
 
 // The folder that holds the files; tests point it at a temporary folder.

@@ -118,7 +118,10 @@ void FormControl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (backStyle_ == Opaque)
         painter.fillRect(rect(), Colors::ToQColor(backColor_));
+    // Content may clip to the inner rectangle; the border lies outside it.
+    painter.save();
     PaintContent(painter);
+    painter.restore();
     PaintBorder(painter);
 }
 

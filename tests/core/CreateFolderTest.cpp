@@ -113,8 +113,9 @@ TEST(ClientFolder, NamesAreCheckedBeforeAnythingIsMade)
 
         EXPECT_EQ(BoxTexts(c.boxes), c.boxes);
         for (const auto& box : dialogs().boxes)
-            if (box.text.rfind(Created, 0) != 0)
+            if (box.text.rfind(Created, 0) != 0) {
                 EXPECT_EQ(box.title, "New Client Folder");
+            }
         std::set<std::string> folders;
         for (const auto& entry : fs::directory_iterator(Template()))
             if (entry.is_directory() && entry.path().filename() != "Existing")

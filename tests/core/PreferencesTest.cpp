@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -80,4 +82,46 @@ TEST(Preferences, WritesTheStoredForms)
     EXPECT_EQ(Settings::GetSetting("OnlineSurvey", "MostRecentProcess", "ProspectName"), "Doe & Co");
 }
 
+// A write that did not reach the store's file is told as such, also when the
+// file exists and the value would read back from memory.
+TEST(Preferences, WriteKeptTellsAWriteThatDidNotStick)
+{
+    namespace fs = std::filesystem;
+    using namespace Preferences;
+    const std::string home = Settings::ConfigFolder();
+    struct Case {
+        const char* name;
+        void (*block)(const fs::path& folder);  // nullptr: a store that can be written
+        bool kept;
+    };
+    const Case cases[] = {
+        {"writable", nullptr, true},
+        {"folder gone, a file in its place",
+         [](const fs::path& folder) {
+             fs::remove_all(folder);
+             std::ofstream(folder) << "a file";
+         },
+         false},
+        {"file cannot be replaced",
+         [](const fs::path& folder) {
+             fs::remove(folder / "Vureder7.ini");
+             fs::create_directories(folder / "Vureder7.ini");
+             std::ofstream(folder / "Vureder7.ini" / "inside") << "a folder where the file would be";
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = fs::path(home) / c.name;
+        Settings::SetConfigFolder(folder.string());
+        Write(Key::AutoSaveExcelFiles, true);  // the store has read the file once
+        if (c.block)
+            c.block(folder);
+        EXPECT_EQ(WriteKept(Key::AutoSaveExcelFiles, false), c.kept);
+        EXPECT_EQ(WriteKept(Key::CreateImpactSheets, 2), c.kept);
+    }
+    Settings::SetConfigFolder(home);
+}
+
 }  // namespace
+

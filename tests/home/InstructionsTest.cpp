@@ -152,8 +152,9 @@ TEST(InstructionTopics, HeadingsAndWordingPerEdition)
         const std::string text = TopicText(c.topic);
         const std::vector<std::string> lines = Lines(text);
         ASSERT_GE(lines.size(), 3u);
-        if (*c.heading)
+        if (*c.heading) {
             EXPECT_EQ(lines[0], c.heading);
+        }
         EXPECT_EQ(lines[1], "") << "the heading is followed by one empty line";
         EXPECT_NE(lines[2], "");
         EXPECT_TRUE(InOrder(text, c.has)) << text;

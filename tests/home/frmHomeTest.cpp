@@ -135,6 +135,11 @@ TEST_P(StepPanels, AccordionAndShowAll)
         EXPECT_EQ(Twips::Top(home.Label10), Twips::Top(home.Label1) + Twips::Height(home.Label1));
         EXPECT_EQ(home.Check1->Value(), c.showAll ? vbChecked : vbUnchecked);
     }
+    // The first panel's body reaches under the second panel's left edge;
+    // the ends of its lines stay in view.
+    home.Label6_Click(0);
+    const QWidget* hit = home.client()->childAt(Twips::ToPixels(3900), Twips::ToPixels(1300));
+    EXPECT_TRUE(hit && (hit == home.Frame1[0] || home.Frame1[0]->isAncestorOf(hit)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, StepPanels, testing::Values(EditionPreset::Dunmere, EditionPreset::Korvex));

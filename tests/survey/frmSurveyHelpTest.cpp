@@ -103,9 +103,10 @@ TEST(StartUpInstructions, PrintsThePageOfTheEdition)
         EXPECT_EQ(at(7), objectives.substr(0, objectives.size() - 1));
         EXPECT_EQ(at(15), c.heading1);
         EXPECT_EQ(at(16).empty(), !c.screensLine);
-        if (c.screensLine)
+        if (c.screensLine) {
             EXPECT_EQ(at(16), "Two powerful, visual, interactive screens that facilitate teaching how the P&&L can be "
                               "driven by HR.");
+        }
         EXPECT_EQ(at(20), "2) Client 's Employment Profile Documentation");
         EXPECT_EQ(at(31), "(Simply \"Click\" in the desired row and column to 'check' or 'uncheck' a cell.)");
         EXPECT_EQ(at(36), "3) Quantify: Time & Costs Wrkshts (Excel)");

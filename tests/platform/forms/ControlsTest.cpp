@@ -7,6 +7,7 @@
 #include "platform/forms/Twips.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -71,6 +72,17 @@ TEST(Label, LinesFollowAtTheFontHeightWithoutExtraLeading)
     label.SetAutoSize(true);
     label.SetCaption("first\rsecond\rthird");
     EXPECT_EQ(label.height(), 3 * QFontMetrics(font).height());
+}
+
+TEST(Label, SingleBorderFramesTheText)
+{
+    FormLabel label("Text that fills the label", nullptr);
+    label.SetBackColor(Colors::vbWhite);
+    label.SetBorderStyle(FormControl::FixedSingle);
+    label.resize(120, 30);
+    const QImage image = label.grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(119, 0), QPoint(0, 29), QPoint(119, 29), QPoint(60, 29)})
+        EXPECT_EQ(image.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
 }
 
 TEST(Label, ClicksComeInTheOldOrder)
