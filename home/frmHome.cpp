@@ -25,9 +25,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -151,11 +149,7 @@ public:
 frmHome::frmHome()
 {
     SetClientSize(15795, 10395);
-    // Maximised; where no window manager maximises, the window takes the
-    // screen's free area itself.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
-    setWindowState(Qt::WindowMaximized);
+    SetWindowState(vbMaximized);
     BuildControls();
     BuildMenus();
 }

@@ -152,7 +152,7 @@ QPixmap ColumnHeadingPicture()
 frmSurvey::frmSurvey()
 {
     SetClientSize(15795, 10395);
-    setWindowState(Qt::WindowMaximized);
+    SetWindowState(vbMaximized);
     BuildControls();
     BuildGrid();
     BuildMenus();

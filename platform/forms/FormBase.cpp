@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -251,7 +253,13 @@ void FormBase::SetWindowState(int state)
 {
     switch (state) {
     case vbMinimized: setWindowState(Qt::WindowMinimized); break;
-    case vbMaximized: setWindowState(Qt::WindowMaximized); break;
+    case vbMaximized:
+        // Where no window manager maximises, the window takes the screen's
+        // free area itself.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+        break;
     default: setWindowState(Qt::WindowNoState); break;
     }
 }
