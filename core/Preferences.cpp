@@ -105,8 +105,11 @@ bool WriteKept(const IntegerKey& key, int16_t value)
     return WriteAndReadBack(key, value, std::to_string(value), &ParseInteger);
 }
 
-void ShowNotKept(const std::string& names)
+void ShowNotKept(const std::vector<std::string>& keyNames)
 {
+    std::string names;
+    for (const std::string& name : keyNames)
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
     Dialogs::MsgBox("The setting " + names + " could not be saved in the settings folder:\r\r" +
                         Settings::ConfigFolder() +
                         "\r\rThe change applies until the program ends.  Make the folder writable to keep it.",

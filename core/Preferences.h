@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The user's preferences in the per-user settings store. Every value lives
 // under application "Vureder7", section "Mode"; truth values are stored as
@@ -47,8 +48,9 @@ void Write(const IntegerKey& key, int16_t value);
 // that change a preference can say so instead of reporting success.
 bool WriteKept(const BooleanKey& key, bool value);
 bool WriteKept(const IntegerKey& key, int16_t value);
-// The message for preferences that could not be kept, named in the text.
-void ShowNotKept(const std::string& names);
+// The message for preferences that could not be kept, each named (quoted)
+// in the text.
+void ShowNotKept(const std::vector<std::string>& keyNames);
 
 // The conversions of stored texts: "True" and "False" (in any case, blanks
 // around them ignored) or a number, true when not zero; an integer is a

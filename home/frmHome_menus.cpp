@@ -256,8 +256,8 @@ void frmHome::BuildMenus()
     item(demo, "mnuOnlineDoDont", "New Functional Do/Don't Report for Online version", &frmHome::mnuOnlineDoDont_Click);
 
     // The form's design: checked items and what is hidden or disabled.
-    for (const char* name : {"mnuNotRankedLists", "mnuNumberRankedLists", "mnuWeightedValueRankedLists",
-                             "mnuAutoSaveExcelReports", "mnuShowSelectedSolutionsAndImpact"})
+    for (const char* name :
+         {"mnuNotRankedLists", "mnuNumberRankedLists", "mnuWeightedValueRankedLists", "mnuAutoSaveExcelReports"})
         Menus::SetChecked(this, name, true);
     Menus::SetChecked(this, "mnuShowSelectedSolutionsAndImpact", false);
     hidden({"mnuCalculators", "mnuParentHRProfileDocumentationBeta", "mnuCreateYarrelvaluePyr",
@@ -474,7 +474,7 @@ void frmHome::mnuShowSelectedSolutionsAndImpact_click()
         Preferences::WriteKept(Preferences::Key::ShowSelectedSolutionsAndImpact, ShowSelectedSolutionsAndImpact);
     Menus::SetChecked(this, "mnuShowSelectedSolutionsAndImpact", ShowSelectedSolutionsAndImpact);
     if (!kept) {
-        Preferences::ShowNotKept("\"ShowSelectedSolutionsAndImpact\"");
+        Preferences::ShowNotKept({Preferences::Key::ShowSelectedSolutionsAndImpact.name});
         return;
     }
     if (ShowSelectedSolutionsAndImpact)
@@ -533,7 +533,7 @@ void ChooseRankingMode(frmHome& home, int16_t mode)
     home.UpdateDashboardHome();
     home.UpdateDashboardProfile();
     if (!kept) {
-        Preferences::ShowNotKept("\"CreateImpactSheets\"");
+        Preferences::ShowNotKept({Preferences::Key::CreateImpactSheets.name});
         return;
     }
     Dialogs::MsgBox(chosen.message, Dialogs::vbOKOnly + Dialogs::vbInformation, chosen.title);

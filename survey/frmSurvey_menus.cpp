@@ -303,10 +303,10 @@ void frmSurvey::mnuAbout_Click()
 void frmSurvey::mnuShowInstructionPrompts_Click()
 {
     using namespace Preferences;
-    std::string notKept;
+    std::vector<std::string> notKept;
     const auto write = [&notKept](const BooleanKey& key, bool value) {
         if (!WriteKept(key, value))
-            notKept += std::string(notKept.empty() ? "" : ", ") + "\"" + key.name + "\"";
+            notKept.push_back(key.name);
     };
     write(Key::ShowInstructions, true);
     write(Key::ShowWhatToDoNext, true);
@@ -334,7 +334,7 @@ void frmSurvey::mnuAutoSaveExcelReports_Click()
     Menus::SetChecked(this, "mnuAutoSaveExcelReports", on);
     Menus::SetChecked(&frmHome::instance(), "mnuAutoSaveExcelReports", on);
     if (!kept)
-        Preferences::ShowNotKept("\"AutoSaveExcelFiles\"");
+        Preferences::ShowNotKept({Preferences::Key::AutoSaveExcelFiles.name});
     else if (on)
         Dialogs::MsgBox("The reports you generate in Excel will now be automatically saved with report-appropriate "
                         "names in the same folder in which this program resides.",

@@ -124,14 +124,25 @@ TEST(HomeSettings, SettingThatCannotBeStoredIsReported)
     const std::string blocked = TestDoubles::configFolder() + "/not-a-folder";
     std::ofstream(blocked) << "a file where the settings folder would be";
     Settings::SetConfigFolder(blocked + "/settings");
-    for (const char* item : {"mnuShowSelectedSolutionsAndImpact", "mnuAutoSaveExcelReports",
-                             "mnuShowInstructionPrompts", "mnuWeightedValueRankedLists"}) {
-        SCOPED_TRACE(item);
+    const struct {
+        const char* item;
+        const char* named;  // the settings the message names
+    } cases[] = {
+        {"mnuShowSelectedSolutionsAndImpact", "\"ShowSelectedSolutionsAndImpact\""},
+        {"mnuAutoSaveExcelReports", "\"AutoSaveExcelFiles\""},
+        {"mnuShowInstructionPrompts", "\"ShowInstructions\", \"ShowWhatToDoNext\", \"CheckedForAutoSave\", "
+                                      "\"DocumentProfilePrompt\", \"ClickedHRPyramidList\""},
+        {"mnuWeightedValueRankedLists", "\"CreateImpactSheets\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
         dialogs().reset();
         dialogs().answer(Dialogs::vbOK);
-        ASSERT_TRUE(Menus::Trigger(&home, item));
+        ASSERT_TRUE(Menus::Trigger(&home, c.item));
         ASSERT_EQ(dialogs().boxes.size(), 1u);
         EXPECT_EQ(dialogs().boxes[0].title, "Setting not saved");
+        EXPECT_EQ(dialogs().boxes[0].text.rfind(std::string("The setting ") + c.named + " could not be saved", 0), 0u)
+            << dialogs().boxes[0].text;
         EXPECT_EQ(dialogs().boxes[0].icon(), Dialogs::vbExclamation);
     }
     EXPECT_TRUE(PublicVariables::ShowSelectedSolutionsAndImpact);
