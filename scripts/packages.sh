@@ -25,6 +25,7 @@ hrp_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# HRP_JOBS caps the parallel build jobs (several builds on one machine).
 hrp_jobs() {
-  nproc 2>/dev/null || echo 4
+  if [ -n "${HRP_JOBS:-}" ]; then echo "$HRP_JOBS"; else nproc 2>/dev/null || echo 4; fi
 }
