@@ -333,6 +333,7 @@ TEST_P(PricingMenus, SaveUnderTheirFixedNames)
 {
     frmHome& home = HomeTestSupport::LoadHome(GetParam());
     PV::AutoSaveExcelFiles = true;
+    PV::Qendraarray(0, 7) = Variant("35");  // stored; the time-factor form shows it when it loads
     struct Case {
         const char* item;
         const char* file;
@@ -351,9 +352,10 @@ TEST_P(PricingMenus, SaveUnderTheirFixedNames)
         const ReadResult read = ReadWorkbook(path);
         ASSERT_TRUE(read.ok()) << read.message;
         EXPECT_EQ(Shown(read.sheets.front(), "A1"), c.title);  // no client name
-        EXPECT_EQ(Shown(read.sheets.front(), "A2"), "Total number of Employees:");
+        EXPECT_EQ(Shown(read.sheets.front(), "B2"), Num(35));
     }
     EXPECT_TRUE(TestDoubles::dialogs().boxes.empty());
+    EXPECT_FALSE(frmTimeWksht::instance().Visible()) << "loaded hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PricingMenus, testing::Values(EditionPreset::Dunmere, EditionPreset::Korvex));
