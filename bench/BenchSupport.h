@@ -14,6 +14,9 @@
 
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,5 +66,20 @@ private:
     AgreeingDialogs dialogs_;
     ClosedShell shell_;
 };
+
+// Runs the generator once per iteration; a run that leaves no file at
+// LastSavedFilePath ends the benchmark with an error.
+template <typename Generate>
+void RunToSavedFile(benchmark::State& state, Generate generate)
+{
+    for (auto _ : state) {
+        PublicVariables::LastSavedFilePath.clear();
+        const auto book = generate();
+        if (!book || !std::filesystem::exists(PublicVariables::LastSavedFilePath)) {
+            state.SkipWithError("The workbook was not saved.");
+            break;
+        }
+    }
+}
 
 }  // namespace BenchSupport

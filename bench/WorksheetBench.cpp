@@ -8,9 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
 namespace {
 
 namespace PV = PublicVariables;
@@ -49,14 +46,7 @@ template <typename Generate>
 void RunWorksheet(benchmark::State& state, Generate generate)
 {
     Profile profile;
-    for (auto _ : state) {
-        PV::LastSavedFilePath.clear();
-        const std::unique_ptr<Spreadsheet::Workbook> book = generate();
-        if (!book || !std::filesystem::exists(PV::LastSavedFilePath)) {
-            state.SkipWithError("The worksheet was not saved.");
-            break;
-        }
-    }
+    BenchSupport::RunToSavedFile(state, generate);
 }
 
 void BM_HRTimeWorksheet(benchmark::State& state)

@@ -30,8 +30,6 @@ void mnuTalentAttract_Click() {}
 void mnuEmployeeProductivity_Click() {}
 void mnuLeverageResources_Click() {}
 void TacticalReport(int) {}
-void mnuServiceHoursEstimate_Click() {}
-void mnuNEWservicesHrsEst_Click() {}
 void mnuCheckAllAdmin_Click() {}
 void mnuOptimizeAnArea_Click() {}
 void mnuPrintHomeScreenMenuNames_Click() {}

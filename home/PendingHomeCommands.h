@@ -48,10 +48,6 @@ void mnuLeverageResources_Click();
 // The tactical report of a lifecycle area, 1 (Recruiting) to 11 (Separation).
 void TacticalReport(int area);
 
-// Service hours estimates for pricing.
-void mnuServiceHoursEstimate_Click();
-void mnuNEWservicesHrsEst_Click();
-
 // The hidden tools menu.
 void mnuCheckAllAdmin_Click();
 void mnuOptimizeAnArea_Click();

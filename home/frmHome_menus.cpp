@@ -18,6 +18,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
+#include "reports/pricing/ServiceHoursEstimates.h"
 #include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRCostsWorksheet.h"
@@ -596,8 +597,8 @@ void frmHome::mnuExportValueAndTimeArraysToExcel_Click()
 }
 
 void frmHome::mnuFeeInclusiveOfferingHRBIF_Click() { PendingHomeCommands::ExportFeeInclusiveHRBIF(); }
-void frmHome::mnuServiceHoursEstimate_Click() { PendingHomeCommands::mnuServiceHoursEstimate_Click(); }
-void frmHome::mnuNEWservicesHrsEst_Click() { PendingHomeCommands::mnuNEWservicesHrsEst_Click(); }
+void frmHome::mnuServiceHoursEstimate_Click() { ServiceHoursEstimates::mnuServiceHoursEstimate_Click(); }
+void frmHome::mnuNEWservicesHrsEst_Click() { ServiceHoursEstimates::mnuNEWservicesHrsEst_Click(); }
 void frmHome::mnuExportSelectedArrayToExcel_Click() { PendingHomeCommands::ExportSelectedArray(); }
 void frmHome::mnuOnlineDoDont_Click() { PendingHomeCommands::mnuCurrentAndNewStuff_Click2(); }
 

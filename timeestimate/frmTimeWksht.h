@@ -64,6 +64,10 @@ public:
     // ---- The time-savings range graph workbook.
     void CreateTimeRangeGraphInExcel();
 
+    // TimeArray column 18 for the factors as they stand in the boxes, typed
+    // and not yet stored included.
+    void RefreshTaskHoursFromBoxes();
+
     // The text of the factor control of row 0 column 7-24, and setting it.
     std::string FactorText(int column) const;
     void SetFactorText(int column, const std::string& text);
@@ -112,10 +116,8 @@ private:
     // Recomputes a summary that is on screen.
     void RefreshShownSummary();
     bool SummaryShown() const;
-    // The first two steps of both summary buttons: the task hours for the
-    // boxes, and the boxes' texts into row 0 (with the check boxes when
-    // `withFlags`).
-    void RefreshTaskHoursFromBoxes();
+    // The first two steps of both summary buttons: the boxes' texts into
+    // row 0 (with the check boxes when `withFlags`).
     void StoreFactorTexts(bool withFlags);
     void ShowListUntrimmed();
 
