@@ -13,9 +13,29 @@ bool IsBlank(const Variant& cell)
     return cell.isEmpty() || (cell.isText() && cell.text().empty());
 }
 
+bool IsItem(const Profile& profile, int row)
+{
+    return !IsBlank(profile(row, 0));
+}
+
+bool IsCurrent(const Profile& profile, int row)
+{
+    return IsItem(profile, row) && PV::IsTicked(profile(row, 1));
+}
+
+bool IsNew(const Profile& profile, int row)
+{
+    return IsItem(profile, row) && IsBlank(profile(row, 1));
+}
+
+bool WantsDiscussion(const Profile& profile, int row)
+{
+    return PV::IsTicked(profile(row, 5));
+}
+
 bool IsItem(int row)
 {
-    return !IsBlank(PV::Qendraarray(row, 0));
+    return IsItem(PV::Qendraarray, row);
 }
 
 std::string Text(int row)
@@ -25,17 +45,17 @@ std::string Text(int row)
 
 bool IsCurrent(int row)
 {
-    return IsItem(row) && PV::IsTicked(PV::Qendraarray(row, 1));
+    return IsCurrent(PV::Qendraarray, row);
 }
 
 bool IsNew(int row)
 {
-    return IsItem(row) && IsBlank(PV::Qendraarray(row, 1));
+    return IsNew(PV::Qendraarray, row);
 }
 
 bool WantsDiscussion(int row)
 {
-    return PV::IsTicked(PV::Qendraarray(row, 5));
+    return WantsDiscussion(PV::Qendraarray, row);
 }
 
 bool IsStarred(const std::string& text)
@@ -62,7 +82,7 @@ std::vector<int> PlainThenStarred(int first, int last, const RowTest& test)
 
 int CountNew()
 {
-    return static_cast<int>(Rows(FirstRow, LastRow, IsNew).size());
+    return static_cast<int>(Rows(FirstRow, LastRow, [](int row) { return IsNew(row); }).size());
 }
 
 }  // namespace SheetItems

@@ -19,14 +19,22 @@ inline constexpr int LastRow = 590;
 // Nothing, or the empty text.
 bool IsBlank(const Variant& cell);
 
-// Rows of Qendraarray.
-bool IsItem(int row);
-std::string Text(int row);
-bool IsCurrent(int row);  // an item with column 1 ticked
+// A profile-shaped table: Qendraarray, or the ranked list.
+using Profile = VariantTable<591, 51>;
+
+// Rows of a profile (Qendraarray unless named).
+bool IsItem(const Profile& profile, int row);
+bool IsCurrent(const Profile& profile, int row);  // an item with column 1 ticked
 // An item with column 1 blank. The one test of "new" for every list and
 // every count, so a count heading always matches the items under it.
+bool IsNew(const Profile& profile, int row);
+bool WantsDiscussion(const Profile& profile, int row);  // column 5 ticked
+
+bool IsItem(int row);
+std::string Text(int row);
+bool IsCurrent(int row);
 bool IsNew(int row);
-bool WantsDiscussion(int row);  // column 5 ticked
+bool WantsDiscussion(int row);
 
 // The text's last character is "*".
 bool IsStarred(const std::string& text);

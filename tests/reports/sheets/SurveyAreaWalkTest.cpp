@@ -120,12 +120,12 @@ TEST_P(RealSurveyList, EveryItemInExactlyOnePlace)
     std::map<int, int> onPages;
     const std::vector<Section> sections = Sections(entries);
     for (const Section& section : sections)
-        for (int row : SheetItems::Rows(section.firstRow, section.lastRow, SheetItems::IsItem))
+        for (int row : SheetItems::Rows(section.firstRow, section.lastRow, [](int r) { return SheetItems::IsItem(r); }))
             ++inSections[row];
     for (const Page& page : Pages(entries))
-        for (int row : SheetItems::Rows(page.firstRow, page.lastRow, SheetItems::IsItem))
+        for (int row : SheetItems::Rows(page.firstRow, page.lastRow, [](int r) { return SheetItems::IsItem(r); }))
             ++onPages[row];
-    const std::vector<int> items = SheetItems::Rows(1, 590, SheetItems::IsItem);
+    const std::vector<int> items = SheetItems::Rows(1, 590, [](int r) { return SheetItems::IsItem(r); });
     EXPECT_EQ(static_cast<int>(items.size()), PV::TotalNoItems);
     for (int row : items) {
         EXPECT_EQ(inSections[row], 1) << "row " << row;
