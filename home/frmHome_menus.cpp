@@ -18,6 +18,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
+#include "screens/pyramid/frmHRVPyr.h"
 #include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRCostsWorksheet.h"
@@ -311,13 +312,13 @@ void frmHome::mnuClientsName_Click()
 void frmHome::MnuHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = false;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowFullHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = true;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowHRVM_Click()
