@@ -2,7 +2,6 @@
 
 namespace PendingHomeCommands {
 
-void ShowHRValuePyramidScreen() {}
 void ShowHRValueMatrixScreen() {}
 void ShowValueConnectionsScreen() {}
 void ShowTestForm() {}

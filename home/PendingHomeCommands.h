@@ -10,7 +10,6 @@
 namespace PendingHomeCommands {
 
 // Screens (each shows its screen and hides the home form).
-void ShowHRValuePyramidScreen();  // frmHRVPyr, after ShowFullHRValuePyramid is set
 void ShowHRValueMatrixScreen();   // frmHRVRM, after ShowFullHRVM is set
 void ShowValueConnectionsScreen();  // frmViewValue
 void ShowTestForm();                // frmTest, before the printable dashboard

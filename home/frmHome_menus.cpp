@@ -19,6 +19,7 @@
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
+#include "screens/pyramid/frmHRVPyr.h"
 #include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRCostsWorksheet.h"
@@ -312,13 +313,13 @@ void frmHome::mnuClientsName_Click()
 void frmHome::MnuHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = false;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowFullHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = true;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowHRVM_Click()

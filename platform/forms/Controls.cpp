@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/InputCodes.h"
+#include "platform/forms/SymbolFonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -151,9 +152,14 @@ FormLabel::FormLabel(const std::string& caption, QWidget* parent) : FormControl(
 void FormLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    shown_ = CaptionText(caption);
+    UpdateShownText();
     FitToText();
     update();
+}
+
+void FormLabel::UpdateShownText()
+{
+    shown_ = SymbolFonts::ToScreen(CaptionText(caption_), font().family());
 }
 
 void FormLabel::SetAlignment(int alignment)
@@ -262,8 +268,10 @@ void FormLabel::PaintContent(QPainter& painter)
 void FormLabel::changeEvent(QEvent* event)
 {
     FormControl::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        UpdateShownText();  // a symbol font shows some characters otherwise
         FitToText();
+    }
 }
 
 // ---------------------------------------------------------------------------

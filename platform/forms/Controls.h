@@ -92,7 +92,8 @@ public:
     void SetCaption(const std::string& caption);
     // The caption exactly as set.
     const std::string& Caption() const { return caption_; }
-    // The text as drawn.
+    // The text as drawn (symbol-font characters as their look-alikes,
+    // platform/forms/SymbolFonts.h).
     QString ShownText() const { return shown_; }
     void SetAlignment(int alignment);
     int Alignment() const { return alignment_; }
@@ -110,6 +111,7 @@ protected:
 private:
     int TextFlags() const;
     void FitToText();
+    void UpdateShownText();
 
     std::string caption_;
     QString shown_;
