@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/spreadsheet/Codes.h"
+#include "platform/spreadsheet/Formula.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// List validation of cells: the rule a range carries and the object that
+// edits it.
+namespace Spreadsheet {
+
+class Worksheet;
+
+struct ValidationRule {
+    int type = xlValidateList;
+    int alertStyle = xlValidAlertStop;
+    int op = xlBetween;
+    std::string formula1;  // a list "Yr,Mnth" or a reference "=$A$1:$A$5"
+    std::string formula2;
+    bool ignoreBlank = true;
+    bool inCellDropdown = true;
+    bool showInput = true;
+    bool showError = true;
+    std::string inputTitle;
+    std::string inputMessage;
+    std::string errorTitle;
+    std::string errorMessage;
+};
+
+class ValidationRef {
+public:
+    ValidationRef(Worksheet& sheet, Area area) : sheet_(&sheet), area_(area) {}
+    // Replaces any rule of these cells; only xlValidateList rules are saved.
+    void Add(int type, int alertStyle = xlValidAlertStop, int op = xlBetween, const std::string& formula1 = {},
+             const std::string& formula2 = {});
+    void Delete();
+    void SetIgnoreBlank(bool on);
+    void SetInCellDropdown(bool on);
+    void SetShowInput(bool on);
+    void SetShowError(bool on);
+    void SetInputTitle(const std::string& text);
+    void SetInputMessage(const std::string& text);
+    void SetErrorTitle(const std::string& text);
+    void SetErrorMessage(const std::string& text);
+    // The rule of the range's first cell, if it has one.
+    std::optional<ValidationRule> rule() const;
+
+private:
+    void change(const std::function<void(ValidationRule&)>& edit);
+    Worksheet* sheet_;
+    Area area_;
+};
+
+}  // namespace Spreadsheet
