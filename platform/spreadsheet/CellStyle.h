@@ -5,6 +5,7 @@
 #include "platform/spreadsheet/Formula.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,15 @@ struct CellData {
     // One font per character (UTF-16 unit) of the text when Characters() gave
     // parts of it fonts of their own; empty otherwise.
     std::vector<CellFont> characterFonts;
+};
+
+// Hashes of a font and a style for looking them up without building a key:
+// equal ones hash alike.
+struct CellFontHash {
+    std::size_t operator()(const CellFont& font) const;
+};
+struct CellStyleHash {
+    std::size_t operator()(const CellStyle& style) const;
 };
 
 }  // namespace Spreadsheet

@@ -4,6 +4,7 @@
 #include "platform/spreadsheet/RangeFormat.h"
 #include "platform/spreadsheet/ShapeFormat.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,19 @@ struct ShapeText {
     int verticalAlignment = xlTop;
 };
 
-// An inserted picture, or a shape (a rectangle with an optional text).
+// An inserted picture, or a shape (a rectangle with an optional text: a text
+// box is a rectangle with a text frame).
 //
-// The file format writer used here cannot store shapes, so on saving a
-// shape is drawn with the cells it covers: its outline (when visible) as a
-// thin border around them, its fill (when visible and coloured) as their
-// fill, and its text in the first covered cell of a merged, wrapped range
-// (when none of the covered cells is merged or holds a value already).
-// Shadows are kept in the model only.
+// Saved, a shape is a drawing shape of the sheet, anchored to the cells
+// under it (it moves and sizes with them): its fill (switched off, a colour,
+// or the application's default), its outline (switched off, or its weight
+// and a colour or the default one), its text with the fonts of its
+// characters, split into paragraphs at line feeds, aligned across and down
+// the frame, and its shadow (offset, colour, transparency, blur and size).
+// What the file format cannot hold: a shadow obscured by a shape without
+// fill is saved as an ordinary shadow, which follows the outline; shapes
+// come after the sheet's pictures in the drawing, whatever the order they
+// were added in.
 class Shape {
 public:
     enum class Kind { Picture, AutoShape };
@@ -65,7 +71,7 @@ public:
     const ShapeText& text() const { return text_; }
 
     // The picture as PNG bytes, and the file it came from.
-    const std::string& pictureData() const { return pictureData_; }
+    const std::string& pictureData() const { return pictureData_ ? *pictureData_ : NoData; }
     const std::string& pictureFile() const { return pictureFile_; }
     double naturalWidth() const { return naturalWidth_; }
     double naturalHeight() const { return naturalHeight_; }
@@ -84,7 +90,8 @@ private:
     LineFormat line_;
     ShadowFormat shadow_;
     ShapeText text_;
-    std::string pictureData_;
+    static inline const std::string NoData;
+    std::shared_ptr<const std::string> pictureData_;  // shared with the other copies of the picture
     std::string pictureFile_;
     double naturalWidth_ = 0;
     double naturalHeight_ = 0;

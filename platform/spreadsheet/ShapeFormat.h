@@ -3,6 +3,9 @@
 #include <optional>
 
 // The fill, outline, shadow and bevel of a shape or a chart series.
+//
+// Colours are the layer's colour numbers; nothing means the application's
+// default.
 namespace Spreadsheet {
 
 struct FillFormat {
@@ -21,7 +24,11 @@ struct LineFormat {
     void SetForeColor(long color) { foreColor = color; }
 };
 
-// Recorded only: the saved file has no shadows.
+// A shadow. Setting a type switches it on with the offset of that preset
+// (the first four are the top-left, top-right, bottom-left and bottom-right
+// offsets of 4 points: msoShadow1, 2, 5 and 6; any other type the
+// bottom-right one); offsets in points, positive to the right and down.
+// Shapes save their shadows; a chart series keeps its own in the model only.
 struct ShadowFormat {
     int type = 0;
     bool visible = false;
@@ -34,7 +41,13 @@ struct ShadowFormat {
     double size = 100;
     bool rotateWithShape = false;
     std::optional<long> foreColor;
-    void SetType(int t) { type = t; visible = true; }
+    void SetType(int t)
+    {
+        type = t;
+        visible = true;
+        offsetX = t == 1 || t == 5 ? -4 : 4;
+        offsetY = t == 1 || t == 2 ? -4 : 4;
+    }
     void SetVisible(bool on) { visible = on; }
     void SetObscured(bool on) { obscured = on; }
     void SetStyle(int s) { style = s; }

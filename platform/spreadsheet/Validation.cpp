@@ -1,6 +1,8 @@
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/ModelInternals.h"
 
+#include <utility>
+#include <vector>
 
 namespace Spreadsheet {
 
@@ -10,35 +12,27 @@ using namespace ModelInternals;
 
 void ValidationRef::Add(int type, int alertStyle, int op, const std::string& formula1, const std::string& formula2)
 {
-    Delete();
     ValidationRule rule;
     rule.type = type;
     rule.alertStyle = alertStyle;
     rule.op = op;
     rule.formula1 = formula1;
     rule.formula2 = formula2;
-    sheet_->validations_.push_back({area_, rule});
+    sheet_->validations_.add(area_, std::move(rule));
 }
 
 void ValidationRef::Delete()
 {
-    std::vector<std::pair<Area, ValidationRule>> kept;
-    for (const auto& [area, rule] : sheet_->validations_)
-        for (const Area& part : Subtract(area, area_))
-            kept.push_back({part, rule});
-    sheet_->validations_ = std::move(kept);
+    sheet_->validations_.remove(area_);
 }
 
 void ValidationRef::change(const std::function<void(ValidationRule&)>& edit)
 {
-    bool found = false;
-    for (auto& [area, rule] : sheet_->validations_)
-        if (area.intersects(area_)) {
-            edit(rule);
-            found = true;
-        }
-    if (!found)
+    const std::vector<ValidationRule*> rules = sheet_->validations_.touching(area_);
+    if (rules.empty())
         throw AutomationError("The range has no validation");
+    for (ValidationRule* rule : rules)
+        edit(*rule);
 }
 
 void ValidationRef::SetIgnoreBlank(bool on)
@@ -76,9 +70,8 @@ void ValidationRef::SetErrorMessage(const std::string& text)
 
 std::optional<ValidationRule> ValidationRef::rule() const
 {
-    for (const auto& [area, rule] : sheet_->validations_)
-        if (area.contains(area_.row1, area_.column1))
-            return rule;
+    if (const ValidationRule* rule = sheet_->validations_.at(area_.row1, area_.column1))
+        return *rule;
     return std::nullopt;
 }
 

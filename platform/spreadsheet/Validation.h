@@ -2,32 +2,17 @@
 
 #include "platform/spreadsheet/Codes.h"
 #include "platform/spreadsheet/Formula.h"
+#include "platform/spreadsheet/ValidationList.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-// List validation of cells: the rule a range carries and the object that
-// edits it.
+// List validation of a range: the object that adds, edits and removes the
+// rules of its cells.
 namespace Spreadsheet {
 
 class Worksheet;
-
-struct ValidationRule {
-    int type = xlValidateList;
-    int alertStyle = xlValidAlertStop;
-    int op = xlBetween;
-    std::string formula1;  // a list "Yr,Mnth" or a reference "=$A$1:$A$5"
-    std::string formula2;
-    bool ignoreBlank = true;
-    bool inCellDropdown = true;
-    bool showInput = true;
-    bool showError = true;
-    std::string inputTitle;
-    std::string inputMessage;
-    std::string errorTitle;
-    std::string errorMessage;
-};
 
 class ValidationRef {
 public:

@@ -12,6 +12,7 @@
 #include "platform/spreadsheet/ShapeFormat.h"
 #include "platform/spreadsheet/Sheet.h"
 #include "platform/spreadsheet/Validation.h"
+#include "platform/spreadsheet/ValidationList.h"
 #include "platform/spreadsheet/Window.h"
 #include "platform/spreadsheet/Worksheet.h"
 
@@ -40,9 +41,9 @@
 // statement.
 //
 // Each object has a header of its own (Codes.h, CellStyle.h, RangeFormat.h,
-// Validation.h, FormatCondition.h, Range.h, ShapeFormat.h, Shape.h,
-// PageSetup.h, Sheet.h, Worksheet.h, Chart.h, Window.h); this one holds the
-// workbook and brings in all of them, so callers include it alone.
+// Validation.h, ValidationList.h, FormatCondition.h, Range.h, ShapeFormat.h,
+// Shape.h, PageSetup.h, Sheet.h, Worksheet.h, Chart.h, Window.h); this one
+// holds the workbook and brings in all of them, so callers include it alone.
 namespace Spreadsheet {
 
 class Workbook {

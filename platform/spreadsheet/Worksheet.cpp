@@ -1,10 +1,7 @@
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/ModelInternals.h"
+#include "platform/spreadsheet/PictureCache.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cctype>
@@ -100,33 +97,18 @@ Shape& Worksheet::AddShape(int type, double left, double top, double width, doub
 
 Shape& Worksheet::PicturesRef::Insert(const std::string& file)
 {
-    QImageReader reader(QString::fromStdString(file));
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw AutomationError("Unable to insert the picture \"" + file + "\": " + reader.errorString().toStdString());
-    // The picture's size follows its own resolution, 96 dpi when it has none.
-    double dpiX = std::round(image.dotsPerMeterX() * 0.0254);
-    double dpiY = std::round(image.dotsPerMeterY() * 0.0254);
-    if (dpiX < 10 || dpiX > 2400)
-        dpiX = 96;
-    if (dpiY < 10 || dpiY > 2400)
-        dpiY = 96;
-    image.setDotsPerMeterX(static_cast<int>(dpiX / 0.0254 + 0.5));
-    image.setDotsPerMeterY(static_cast<int>(dpiY / 0.0254 + 0.5));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw AutomationError("Unable to insert the picture \"" + file + "\"");
-
+    std::string error;
+    const PreparedPicture picture = PreparePicture(file, 0.5, 0.5, &error);
+    if (!picture.png)
+        throw AutomationError("Unable to insert the picture \"" + file + "\": " + error);
     auto shape = std::unique_ptr<Shape>(new Shape());
     shape->kind_ = Shape::Kind::Picture;
     shape->name_ = "Picture " + std::to_string(sheet->shapes_.size() + 1);
     shape->pictureFile_ = file;
-    shape->pictureData_.assign(png.constData(), static_cast<std::size_t>(png.size()));
-    shape->naturalWidth_ = image.width() * 72.0 / dpiX;
-    shape->naturalHeight_ = image.height() * 72.0 / dpiY;
+    shape->pictureData_ = picture.png;
+    // The picture's size follows its own resolution.
+    shape->naturalWidth_ = picture.width * 72.0 / picture.dpiX;
+    shape->naturalHeight_ = picture.height * 72.0 / picture.dpiY;
     shape->width_ = shape->naturalWidth_;
     shape->height_ = shape->naturalHeight_;
     shape->left_ = sheet->columnLeftPixels(sheet->selection_.column1) * 0.75;
@@ -287,12 +269,13 @@ long long Worksheet::rowTopPixels(int row) const
 
 CellData& Worksheet::cell(int row, int column)
 {
-    auto it = cells_.find({row, column});
-    if (it != cells_.end())
+    const std::pair<int, int> key{row, column};
+    auto it = cells_.lower_bound(key);
+    if (it != cells_.end() && it->first == key)
         return it->second;
     CellData d;
     d.style = styleAt(row, column);
-    return cells_.emplace(std::make_pair(row, column), std::move(d)).first->second;
+    return cells_.emplace_hint(it, key, std::move(d))->second;
 }
 
 void Worksheet::forEachCell(const Area& area, const std::function<void(int, int)>& visit)
@@ -469,10 +452,10 @@ void Worksheet::renameReferences(const std::string& oldName, const std::string& 
     for (auto& [key, d] : cells_)
         if (!d.formula.empty())
             d.formula = RenameSheetInFormula(d.formula, oldName, newName);
-    for (auto& [area, rule] : validations_) {
+    validations_.forEach([&](ValidationRule& rule) {
         rule.formula1 = RenameSheetInFormula(rule.formula1, oldName, newName);
         rule.formula2 = RenameSheetInFormula(rule.formula2, oldName, newName);
-    }
+    });
     for (FormatCondition& c : conditions_) {
         c.formula1 = RenameSheetInFormula(c.formula1, oldName, newName);
         c.formula2 = RenameSheetInFormula(c.formula2, oldName, newName);

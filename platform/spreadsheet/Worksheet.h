@@ -6,6 +6,7 @@
 #include "platform/spreadsheet/Shape.h"
 #include "platform/spreadsheet/Sheet.h"
 #include "platform/spreadsheet/Validation.h"
+#include "platform/spreadsheet/ValidationList.h"
 
 #include <functional>
 #include <list>
@@ -72,7 +73,7 @@ public:
     const std::map<int, CellStyle>& columnStyles() const { return columnStyles_; }
     const std::vector<Area>& merges() const { return merges_; }
     std::optional<Area> mergeAreaAt(int row, int column) const;
-    const std::vector<std::pair<Area, ValidationRule>>& validations() const { return validations_; }
+    const ValidationList& validations() const { return validations_; }
     const std::list<FormatCondition>& formatConditions() const { return conditions_; }
     const std::vector<std::unique_ptr<Shape>>& shapes() const { return shapes_; }
     double columnWidth(int column) const;  // characters
@@ -141,7 +142,7 @@ private:
     std::set<int> hiddenRows_;
     std::set<int> hiddenColumns_;
     std::vector<Area> merges_;
-    std::vector<std::pair<Area, ValidationRule>> validations_;
+    ValidationList validations_;
     std::list<FormatCondition> conditions_;
     std::vector<std::unique_ptr<Shape>> shapes_;
     bool protected_ = false;
