@@ -58,6 +58,9 @@ public:
     void SetCenterHorizontally(bool on) { centerH_ = on; }
     bool CenterVertically() const { return centerV_; }
     void SetCenterVertically(bool on) { centerV_ = on; }
+    // The cell gridlines on the printed page (the window's are another matter).
+    bool PrintGridlines() const { return printGridlines_; }
+    void SetPrintGridlines(bool on) { printGridlines_ = on; }
     const std::string& PrintTitleRows() const { return titleRows_; }
     void SetPrintTitleRows(const std::string& rows) { titleRows_ = rows; }
     const std::string& PrintTitleColumns() const { return titleColumns_; }
@@ -104,6 +107,7 @@ private:
     int fitTall_ = 1;
     bool centerH_ = false;
     bool centerV_ = false;
+    bool printGridlines_ = false;
     std::string titleRows_;
     std::string titleColumns_;
     std::string printArea_;

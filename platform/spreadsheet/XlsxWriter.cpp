@@ -515,8 +515,11 @@ private:
             shapes.push_back({worksheetCount_, std::move(anchors)});
         pageSetup(ws, sheet.pageSetup());
 
-        if (!sheet.displayGridlines())
-            worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
+        // the writer shows them on screen and leaves them off the page unless told
+        const bool printed = sheet.pageSetup().PrintGridlines();
+        if (!sheet.displayGridlines() || printed)
+            worksheet_gridlines(ws, static_cast<uint8_t>((sheet.displayGridlines() ? LXW_SHOW_SCREEN_GRIDLINES : 0) |
+                                                         (printed ? LXW_SHOW_PRINT_GRIDLINES : 0)));
         if (sheet.windowZoom() != 100)
             worksheet_set_zoom(ws, static_cast<uint16_t>(sheet.windowZoom()));
         if (const auto frozen = sheet.frozenAt())
