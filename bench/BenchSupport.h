@@ -2,13 +2,16 @@
 
 // What every benchmark of a generator needs: a program and config folder of
 // its own, boxes that agree to replace the earlier run's file, a desktop that
-// opens nothing, and the catalogue of an edition loaded with its sections.
+// opens nothing, the catalogue of an edition loaded with its sections, and
+// the sample content of the report-card and styled-sheet benchmarks.
 #include "core/LoadArrayOfServices.h"
 #include "core/PublicVariables.h"
+#include "core/RankingTaskList.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
 #include "platform/Shell.h"
+#include "platform/spreadsheet/Workbook.h"
 
 #include "tests/core/CoreTestSupport.h"
 
@@ -80,6 +83,61 @@ void RunToSavedFile(benchmark::State& state, Generate generate)
             break;
         }
     }
+}
+
+// The report cards' sample-like profile: two items in five ticked, every
+// seventh other one proposed; ranked by the mode given.
+inline void CardProfile(int16_t rankingMode, bool selectedSolutions)
+{
+    PublicVariables::NumberItems(590);
+    PublicVariables::ProspectName = "Brightwater Logistics";
+    for (int row = 1; row <= 590; ++row) {
+        if (PublicVariables::Qendraarray(row, 0) == Variant(""))
+            continue;
+        if (row % 5 < 2)
+            PublicVariables::Qendraarray(row, 1) = Variant(PublicVariables::Tick);
+        else if (row % 7 == 0)
+            PublicVariables::Qendraarray(row, 6) = Variant("proposed");
+    }
+    PublicVariables::CountItemsPerImpactArea();
+    PublicVariables::CreateImpactSheets = rankingMode;
+    PublicVariables::ShowSelectedSolutionsAndImpact = selectedSolutions;
+    if (rankingMode > 0)
+        RankingTaskList::RankTaskList(false);
+}
+
+// 2,000 cells of a large report: labels with borders and fills, numbers
+// with formats, formulas, a merge, a rich text, a footer and protection.
+inline void BuildStyledSheet(Spreadsheet::Workbook& workbook)
+{
+    Spreadsheet::Worksheet& sheet = workbook.Worksheets(1);
+    sheet.Cells().Font().SetSize(8);
+    sheet.Cells().Font().SetName("Calibri");
+    sheet.Columns("A:A").SetColumnWidth(40);
+    for (int row = 1; row <= 100; ++row) {
+        Spreadsheet::CellRange label = sheet.Cells(row, 1);
+        label.SetValue(std::to_string(row) + ") An item of the offering catalogue");
+        label.Borders().SetWeight(Spreadsheet::xlHairline);
+        if (row % 10 == 1) {
+            label.Font().SetBold(true);
+            label.Interior().SetColor(Spreadsheet::Rgb(88, 127, 143));
+            label.Font().SetColor(Spreadsheet::Rgb(255, 255, 255));
+        } else if (row % 7 == 0) {
+            label.Interior().SetColor(Spreadsheet::Rgb(255, 255, 153));
+        }
+        for (int column = 2; column <= 19; ++column) {
+            Spreadsheet::CellRange cell = sheet.Cells(row, column);
+            cell.SetValue(row * 1.5 + column);
+            cell.SetNumberFormat("#,##0.0");
+            cell.SetHorizontalAlignment(Spreadsheet::xlCenter);
+        }
+        sheet.Cells(row, 20).SetFormulaR1C1("=SUM(RC[-18]:RC[-1])");
+        sheet.Cells(row, 20).SetNumberFormat("$#,##0");
+    }
+    sheet.Range("B1:D1").Merge();
+    sheet.Range("A1").Characters(1, 2).Font().SetUnderline(Spreadsheet::xlUnderlineStyleSingle);
+    sheet.PageSetup().SetRightFooter("&\"Arial,Italic\"&4Report");
+    sheet.Protect();
 }
 
 }  // namespace BenchSupport

@@ -123,7 +123,7 @@ std::unique_ptr<Workbook> Create()
     int row = FirstListRow;
     int number = 1;
     ForEachSection([&](const std::string& section, int first, int last) {
-        run.Do([&] { WorkbookFrame::SectionHeading(sheet.Cells(row, 1), section); });
+        run.Do([&] { WorkbookFrame::SectionHeading(sheet.Cells(row, 1), section, WorkbookFrame::HeadingEdges::Hairline); });
         ++row;
         // Within a section the starred items follow all plain ones.
         for (const bool starred : {false, true})

@@ -150,7 +150,7 @@ WorkbookFrame::GeneratorSettings FrameSettings(const Answers& answers)
     WorkbookFrame::GeneratorSettings s;
     s.errorForm = WorkbookFrame::ErrorForm::Skipping;
     s.look.fontSize = 8;
-    s.look.reportFont = false;
+    s.look.reportFont = WorkbookFrame::ReportFont::None;
     s.look.orientation = WorkbookFrame::Orientation::Landscape;
     s.look.margins.top = 0.4;
     s.look.margins.bottom = 0.5;
@@ -197,8 +197,8 @@ void WriteInstructions(Run& run, Worksheet& sheet)
                 "'Time_Savings_Range_Graph.xls(x)'."},
         {"B13", "Simply print this Sales Sheet graph and use it in your sales presention book."},
     };
-    for (const auto& [cell, text] : texts)
-        run.Do([&] { sheet.Range(cell).SetValue(text); });
+    for (const auto& entry : texts)
+        run.Do([&] { sheet.Range(entry.first).SetValue(entry.second); });
 }
 
 // Rows 17-19: the counts as "###" gives them, the estimates in the unit as
@@ -265,7 +265,7 @@ void WriteItemList(Run& run, Worksheet& sheet)
 void WriteChart(Run& run, ChartSheet& chart, const Answers& answers)
 {
     WorkbookFrame::SheetLook look;
-    look.reportFont = false;
+    look.reportFont = WorkbookFrame::ReportFont::None;
     look.gridlinesOff = false;
     look.margins.top = 1;
     look.margins.bottom = 0.5;

@@ -81,8 +81,8 @@ TEST_F(CostsWorksheet, LayoutReadsBackCellForCell)
         EXPECT_EQ(sheet.styleAt(x.row, x.column).locked, x.locked) << x.row << "," << x.column;
     EXPECT_TRUE(sheet.ProtectContents());
     ASSERT_EQ(sheet.validations().size(), 4u);
-    EXPECT_EQ(sheet.validations()[0].second.formula1, "Yr,Mnth");
-    EXPECT_EQ(sheet.validations()[0].second.alertStyle, xlValidAlertInformation);
+    EXPECT_EQ(sheet.validations().front().rule.formula1, "Yr,Mnth");
+    EXPECT_EQ(sheet.validations().front().rule.alertStyle, xlValidAlertInformation);
 
     const PageSettings& page = sheet.pageSetup();
     EXPECT_EQ(page.Orientation(), xlPortrait);

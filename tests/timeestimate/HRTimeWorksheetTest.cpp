@@ -116,7 +116,7 @@ TEST_F(TimeWorksheet, BlankLayoutReadsBackCellForCell)
         EXPECT_EQ(sheet.styleAt(c.row, c.column).locked, c.locked) << c.row << "," << c.column;
     EXPECT_TRUE(sheet.ProtectContents());
     ASSERT_EQ(sheet.validations().size(), 7u);  // one per listed item
-    const ValidationRule& rule = sheet.validations()[0].second;
+    const ValidationRule& rule = sheet.validations().front().rule;
     EXPECT_EQ(rule.formula1, "Mnth,Yr,Wk,Qtr");
     EXPECT_EQ(rule.alertStyle, xlValidAlertInformation);
     EXPECT_EQ(rule.errorMessage, "Choose a frequency from the dropdown box");
