@@ -197,8 +197,8 @@ void WriteInstructions(Run& run, Worksheet& sheet)
                 "'Time_Savings_Range_Graph.xls(x)'."},
         {"B13", "Simply print this Sales Sheet graph and use it in your sales presention book."},
     };
-    for (const auto& [cell, text] : texts)
-        run.Do([&] { sheet.Range(cell).SetValue(text); });
+    for (const auto& entry : texts)
+        run.Do([&] { sheet.Range(entry.first).SetValue(entry.second); });
 }
 
 // Rows 17-19: the counts as "###" gives them, the estimates in the unit as

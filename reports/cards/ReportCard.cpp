@@ -20,7 +20,6 @@ namespace RTL = RankingTaskList;
 using CardLayout::Ranked;
 using CardLayout::Step;
 
-constexpr char LF = '\n';
 const std::string TwoLF = "\n\n";
 
 struct StrategicArea {
