@@ -4,7 +4,7 @@
 #include "bench/BenchSupport.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
-#include "survey/CreateAllRunner.h"
+#include "home/CreateAllRunner.h"
 #include "survey/frmSurvey.h"
 
 #include <benchmark/benchmark.h>

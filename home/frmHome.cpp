@@ -21,7 +21,7 @@
 #include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
 #include "platform/printing/Printing.h"
-#include "survey/PendingCommands.h"
+#include "survey/frmSurvey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -915,7 +915,7 @@ void frmHome::Label12_Click()
 void frmHome::Label7_Click()
 {
     try {
-        PendingCommands::PrintStartUpInstructions();
+        frmSurvey::instance().PrintInstructions();
     } catch (const std::exception&) {
         // the printout reports its own failures; the window carries on
     }
