@@ -14,9 +14,9 @@ namespace PV = PublicVariables;
 
 void SampleProfile(int16_t rankingMode, bool selectedSolutions)
 {
-    PV::NumberItems(590);
+    PV::NumberItems(PV::LastProfileRow);
     PV::ProspectName = "Brightwater Logistics";
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 0) == Variant(""))
             continue;
         if (row % 5 < 2)

@@ -19,7 +19,7 @@ class Profile {
 public:
     Profile()
     {
-        for (int row = 1; row <= 590; row += 3)
+        for (int row = 1; row <= PV::LastProfileRow; row += 3)
             if (PV::Qendraarray(row, 0) != Variant())
                 PV::Qendraarray(row, 3) = PV::Tick;
     }

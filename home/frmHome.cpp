@@ -727,7 +727,7 @@ void frmHome::Form_Activate()
 void frmHome::ShowItemsChecked()
 {
     TotalItemsChecked = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (IsTicked(Qendraarray(row, 1)))
             ++TotalItemsChecked;
     Label8->SetCaption("( " + std::to_string(TotalItemsChecked) + " of " + std::to_string(TotalNoItems) +

@@ -198,7 +198,7 @@ void frmSurvey::mnuClientsName_Click()
 
 void frmSurvey::mnuClearAll_Click()
 {
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         for (int column = 1; column <= 6; ++column)
             Qendraarray(row, column) = Variant();
         RankingTaskList::QendraarrayRanked(row, 6) = Variant();

@@ -376,7 +376,7 @@ void frmTimeWksht::UpdateGrowthLine()
 void frmTimeWksht::RefillList1()
 {
     List1->Clear();
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::Qendraarray(row, 0) != Variant())
             List1->AddItem(PV::Qendraarray(row, 0).toString());
 }

@@ -115,7 +115,7 @@ TEST(LifecycleScoreCard, AreasAndSectionsByMode)
 TEST(LifecycleScoreCard, ZeroScoresAndEmptyAreas)
 {
     SampleProfile(EditionPreset::Dunmere, 1, false);
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 33).toString() == "y")
             PV::Qendraarray(row, 1) = Variant();  // nothing done in Recruiting
         PV::Qendraarray(row, 43) = Variant();      // nothing left in Separation
