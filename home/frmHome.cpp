@@ -545,15 +545,18 @@ void frmHome::FillItemList()
 }
 
 // The edition's pyramid, its footer listing the catalogue by vertical bars.
+// Only the picture the edition shows is drawn (drawing both slowed the
+// start); the other is drawn when the edition switch first shows it.
 void frmHome::ApplyEditionPicture()
 {
-    if (Image1[0]->Picture().isNull()) {
+    FormImage* shown = Image1[IsSalesEdition ? 0 : 1];
+    if (shown->Picture().isNull()) {
         std::string footer;
         for (int row = 1; row <= 540; ++row)
             if (Qendraarray(row, 0) != Variant())
                 footer += (footer.empty() ? "" : " | ") + Qendraarray(row, 0).toString();
-        Image1[0]->SetPicture(HomePictures::SalesPyramid(footer));
-        Image1[1]->SetPicture(HomePictures::AssessmentPyramid(footer));
+        shown->SetPicture(IsSalesEdition ? HomePictures::SalesPyramid(footer)
+                                         : HomePictures::AssessmentPyramid(footer));
     }
     Image1[0]->SetVisible(IsSalesEdition);
     Image1[1]->SetVisible(!IsSalesEdition);
@@ -966,8 +969,7 @@ void frmHome::Option1_Click(int Index)
         Check1->setVisible(false);
         return;
     }
-    Image1[0]->SetVisible(IsSalesEdition);
-    Image1[1]->SetVisible(!IsSalesEdition);
+    ApplyEditionPicture();
     Label2[0]->SetVisible(!IsSalesEdition);
     Label2[1]->SetVisible(true);
     Label2[2]->SetVisible(!IsSalesEdition);

@@ -617,8 +617,7 @@ void frmHome::mnuSwitchAps_click()
             if (action->objectName().startsWith("mnu", Qt::CaseInsensitive))
                 action->setVisible(true);
     }
-    Image1[0]->SetVisible(IsSalesEdition);
-    Image1[1]->SetVisible(!IsSalesEdition);
+    ApplyEditionPicture();
     Label1->SetCaption(IsSalesEdition ? "Easy 4-Step Sales Process \"Flow\"..."
                                       : "Easy 4-Step Assessment Process \"Flow\"...");
     Twips::SetLeft(Image3[3], IsSalesEdition ? 11670 : 13300);
