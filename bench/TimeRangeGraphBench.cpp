@@ -46,6 +46,10 @@ void BM_TrimAndResetOfferingList(benchmark::State& state)
     PV::Qendraarray(0, 7) = Variant("10");
     for (auto _ : state) {
         zTestModuleForStuff::AutoModifyOrResetHRList();
+        if (zTestModuleForStuff::HRListRemovedItems[1].empty()) {
+            state.SkipWithError("nothing was trimmed");
+            break;
+        }
         zTestModuleForStuff::AutoModifyOrResetHRList();
     }
 }
