@@ -448,7 +448,7 @@ void BM_PairedHRTimeWorksheet(benchmark::State& state)
     if (state.range(0) == 0) {
         frmSurvey::instance().FillSample(Variant("Big"));
     } else {
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
             if (!PV::Qendraarray(row, 0).toString().empty())
                 for (int column = 1; column <= 5; ++column)
                     PV::Qendraarray(row, column) = Variant(PV::Tick);

@@ -21,8 +21,8 @@ namespace {
 using PublicVariables::Qendraarray;
 using PublicVariables::QendraarrayFromFile;
 
-constexpr int LastRow = 590;
-constexpr int LastColumn = 50;
+constexpr int LastRow = PublicVariables::LastProfileRow;
+constexpr int LastColumn = PublicVariables::ProfileColumns - 1;
 constexpr int FieldsPerRow = LastColumn + 1;
 // Rows 0 to 589 are read; the last line (row 590) never is.
 constexpr int RowsRead = LastRow;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublicVariables.h"
 #include "platform/Variant.h"
 
 #include <string>
@@ -14,7 +15,7 @@
 // program ends with changes to save.
 namespace ClientDataFile {
 
-using Profile = VariantTable<591, 51>;
+using Profile = PublicVariables::ProfileTable;
 
 inline constexpr const char* SalesFileName = "HROdata.txt";
 inline constexpr const char* AssessmentFileName = "Korvexdata.txt";

@@ -18,9 +18,9 @@
 
 namespace PublicVariables {
 
-VariantTable<591, 51> Qendraarray;
-VariantTable<591, 51> QendraarrayFromFile;
-VariantTable<591, 31> TimeArray;
+ProfileTable Qendraarray;
+ProfileTable QendraarrayFromFile;
+TimeTable TimeArray;
 VariantTable<21, 13> HRVMarray;
 VariantTable<3, 18> TacticsArrayAndStartStopNumbers;
 

@@ -19,6 +19,9 @@ namespace {
 
 using PublicVariables::Qendraarray;
 using PublicVariables::QendraarrayFromFile;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileTable;
+using PublicVariables::TimeTable;
 
 bool Differs(int row, int column)
 {
@@ -28,9 +31,9 @@ bool Differs(int row, int column)
 // What restoring a trimmed list changes, kept so that a save that fails can
 // leave the program exactly as it was before the save began.
 struct ListState {
-    VariantTable<591, 51> profile;
-    VariantTable<591, 51> ranked;
-    VariantTable<591, 31> time;
+    ProfileTable profile;
+    ProfileTable ranked;
+    TimeTable time;
     int16_t totalNoItems = 0;
     int16_t totalItemsChecked = 0;
     bool modified = false;
@@ -149,7 +152,7 @@ bool ProfileChanged()
     using namespace PublicVariables;
     if (HRListModified || HRListAutoModified || TimeFactorsChanged)
         return true;
-    for (int row = 0; row <= 590; ++row)
+    for (int row = 0; row <= LastProfileRow; ++row)
         for (int column = 1; column <= 6; ++column)
             if (Differs(row, column))
                 return true;

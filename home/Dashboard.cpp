@@ -109,7 +109,7 @@ Score ScoreOf(int column)
         score.current = RankingTaskList::SumHRBIFCurrent(Variant(int16_t(column))).toNumber();
         score.available = RankingTaskList::SumHRBIFAvailable(Variant(int16_t(column))).toNumber();
     } else {
-        for (int row = 1; row <= 590; ++row) {
+        for (int row = 1; row <= LastProfileRow; ++row) {
             if (Qendraarray(row, 0) == Variant() || !IsFlagged(Qendraarray(row, column)))
                 continue;
             ++score.available;
@@ -193,7 +193,7 @@ void UpdateProfile(const View& view)
         view.Label23[0]->SetCaption(Numbers::Format(*employees, "#,##0"));
 
     int spending = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (IsTicked(Qendraarray(row, 4)))
             ++spending;
     view.Label23[12]->SetCaption(std::to_string(TotalItemsChecked));
@@ -217,7 +217,7 @@ void UpdateYearlyHours()
     TotalAdminHours = 0;
     const double share = Qendraarray(0, 19).toNumber() / 100;
     const TimeFactors::TaskRows tasks;
-    for (int i = 1; i <= 590; ++i) {
+    for (int i = 1; i <= LastProfileRow; ++i) {
         if (!IsTicked(Qendraarray(i, 1)))
             continue;
         const bool executive = IsTicked(Qendraarray(i, 2));

@@ -21,7 +21,7 @@
 #include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
 #include "platform/printing/Printing.h"
-#include "survey/PendingCommands.h"
+#include "survey/frmSurvey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -545,15 +545,18 @@ void frmHome::FillItemList()
 }
 
 // The edition's pyramid, its footer listing the catalogue by vertical bars.
+// Only the picture the edition shows is drawn (drawing both slowed the
+// start); the other is drawn when the edition switch first shows it.
 void frmHome::ApplyEditionPicture()
 {
-    if (Image1[0]->Picture().isNull()) {
+    FormImage* shown = Image1[IsSalesEdition ? 0 : 1];
+    if (shown->Picture().isNull()) {
         std::string footer;
         for (int row = 1; row <= 540; ++row)
             if (Qendraarray(row, 0) != Variant())
                 footer += (footer.empty() ? "" : " | ") + Qendraarray(row, 0).toString();
-        Image1[0]->SetPicture(HomePictures::SalesPyramid(footer));
-        Image1[1]->SetPicture(HomePictures::AssessmentPyramid(footer));
+        shown->SetPicture(IsSalesEdition ? HomePictures::SalesPyramid(footer)
+                                         : HomePictures::AssessmentPyramid(footer));
     }
     Image1[0]->SetVisible(IsSalesEdition);
     Image1[1]->SetVisible(!IsSalesEdition);
@@ -727,7 +730,7 @@ void frmHome::Form_Activate()
 void frmHome::ShowItemsChecked()
 {
     TotalItemsChecked = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (IsTicked(Qendraarray(row, 1)))
             ++TotalItemsChecked;
     Label8->SetCaption("( " + std::to_string(TotalItemsChecked) + " of " + std::to_string(TotalNoItems) +
@@ -915,7 +918,7 @@ void frmHome::Label12_Click()
 void frmHome::Label7_Click()
 {
     try {
-        PendingCommands::PrintStartUpInstructions();
+        frmSurvey::instance().PrintInstructions();
     } catch (const std::exception&) {
         // the printout reports its own failures; the window carries on
     }
@@ -966,8 +969,7 @@ void frmHome::Option1_Click(int Index)
         Check1->setVisible(false);
         return;
     }
-    Image1[0]->SetVisible(IsSalesEdition);
-    Image1[1]->SetVisible(!IsSalesEdition);
+    ApplyEditionPicture();
     Label2[0]->SetVisible(!IsSalesEdition);
     Label2[1]->SetVisible(true);
     Label2[2]->SetVisible(!IsSalesEdition);

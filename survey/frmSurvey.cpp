@@ -421,7 +421,7 @@ void frmSurvey::Form_Load()
         btnBack->setEnabled(false);
         Twips::Move(Image1, 9740, -30);
     });
-    SkippingFailure([] { NumberItems(590); });
+    SkippingFailure([] { NumberItems(PublicVariables::LastProfileRow); });
     SkippingFailure([this] { ShowItemCount(); });
     SkippingFailure([this] { SetTabOrder(); });
     SkippingFailure([this] {

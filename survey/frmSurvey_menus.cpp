@@ -3,14 +3,21 @@
 // worksheets, help and settings, the hidden tools menu and its gesture.
 #include "survey/frmSurvey.h"
 
+#include "core/CreateFolder.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
 #include "core/UnloadAndSave.h"
+#include "core/WebLinks.h"
+#include "home/AboutBox.h"
+#include "home/CreateAllRunner.h"
+#include "home/Instructions.h"
+#include "home/frmHelp.h"
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/Twips.h"
 #include "survey/PendingCommands.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/HRTimeWorksheet.h"
@@ -158,7 +165,7 @@ void frmSurvey::mnuHRprofileDocumentation_Click()
 {
     if (!DocumentProfilePrompt)
         return;
-    PendingCommands::ShowInstructions(5);
+    Instructions::ShowInstructions(5);
     DocumentProfilePrompt = false;
     Preferences::Write(Preferences::Key::DocumentProfilePrompt, false);
 }
@@ -191,7 +198,7 @@ void frmSurvey::mnuClientsName_Click()
 
 void frmSurvey::mnuClearAll_Click()
 {
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         for (int column = 1; column <= 6; ++column)
             Qendraarray(row, column) = Variant();
         RankingTaskList::QendraarrayRanked(row, 6) = Variant();
@@ -238,7 +245,7 @@ void frmSurvey::mnuTimeQuestionsPage_Click()
 
 void frmSurvey::mnuCreateNewProspectFolder_Click()
 {
-    PendingCommands::CreateNewProspectFolder();
+    CreateFolder::CreateNewProspectFolder();
 }
 
 void frmSurvey::mnuFillSample20ee_Click()
@@ -277,27 +284,30 @@ void frmSurvey::mnuHRcostsWrksht_Click()
 
 void frmSurvey::mnuSurveyInstructions_Click()
 {
-    PendingCommands::ShowInstructions(9);
+    Instructions::ShowInstructions(9);
 }
 
+// Shown modeless, its top edge 700 twips below the screen's.
 void frmSurvey::mnuHelp_Click()
 {
-    PendingCommands::ShowHelp();
+    frmHelp& help = frmHelp::instance();
+    help.Show();
+    Twips::SetTop(&help, 700);
 }
 
 void frmSurvey::mnuPrintStartUpInstructions_Click()
 {
-    PendingCommands::PrintStartUpInstructions();
+    PrintInstructions();
 }
 
 void frmSurvey::mnuCreateAllReports_Click()
 {
-    PendingCommands::CreateAllReports();
+    CreateAllRunner::Run();
 }
 
 void frmSurvey::mnuAbout_Click()
 {
-    PendingCommands::ShowAbout();
+    AboutBox::Show();
 }
 
 void frmSurvey::mnuShowInstructionPrompts_Click()
@@ -354,7 +364,7 @@ void frmSurvey::Image1_MouseDown(int Button, int Shift, double, double)
 
 void frmSurvey::Image2_Click()
 {
-    PendingCommands::OpenFirmWebSite();
+    WebLinks::OpenFirmWebSite();
 }
 
 void frmSurvey::mnuValuePicLowerHalfConsolidated_Click()

@@ -48,7 +48,7 @@ void WriteTitle(Run& run, Worksheet& sheet)
     run.Do([&] {
         CellRange date = sheet.Range("A3");
         date.Font().SetSize(12);
-        date.SetValue(Numbers::IntPart(Now()));
+        date.SetValue(Today());
         date.SetNumberFormat("m/d/yyyy");
         date.SetHorizontalAlignment(xlLeft);
     });

@@ -44,7 +44,7 @@ int16_t WholeNumber(const std::string& text)
 
 bool AnyAdministrativeTick()
 {
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::IsTicked(PV::Qendraarray(row, 3)))
             return true;
     return false;
@@ -117,7 +117,7 @@ RangeTable Estimate(const Answers& answers)
     // a task adding nothing.
     const TimeFactors::TaskRows tasks;
     std::vector<int> ticked;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::IsTicked(PV::Qendraarray(row, 3)))
             if (const int task = tasks.Of(PV::Qendraarray(row, 0)))
                 ticked.push_back(task);
@@ -249,7 +249,7 @@ void WriteItemList(Run& run, Worksheet& sheet)
     });
     run.Do([&] { sheet.Range("A24:A228").SetHorizontalAlignment(3); });
     int sheetRow = 24;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         const Variant& item = PV::Qendraarray(row, 0);
         if (item == Variant(""))
             continue;

@@ -4,6 +4,7 @@
 #include "timeestimate/frmTimeWksht.h"
 
 #include "core/PublicVariables.h"
+#include "core/WebLinks.h"
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
-#include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
 #include "timeestimate/TimeFactors.h"
@@ -376,7 +376,7 @@ void frmTimeWksht::UpdateGrowthLine()
 void frmTimeWksht::RefillList1()
 {
     List1->Clear();
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::Qendraarray(row, 0) != Variant())
             List1->AddItem(PV::Qendraarray(row, 0).toString());
 }
@@ -422,7 +422,7 @@ void frmTimeWksht::Check1_Click(int Index)
 void frmTimeWksht::Label5_Click()
 {
     PV::OpenTurnoverCalc = true;
-    PendingCommands::OpenFirmWebSite();
+    WebLinks::OpenFirmWebSite();
 }
 
 // ---- Background presses.

@@ -371,7 +371,7 @@ Deliverables WriteProposedDeliverables(Worksheet& sheet)
     Deliverables list;
     int row = FirstRow;
     int column = 1;
-    for (int j = 1; j <= PV::TotalNoItems && j <= 590; ++j) {
+    for (int j = 1; j <= PV::TotalNoItems && j <= PV::LastProfileRow; ++j) {
         if (RTL::QendraarrayRanked(j, 1) != Variant("") || !PV::IsProposedComment(RTL::QendraarrayRanked(j, 6)))
             continue;
         sheet.Cells(row, column).SetValue(RTL::QendraarrayRanked(j, 0).toString());

@@ -100,7 +100,7 @@ void PrepareServiceHours()
 {
     frmTimeWksht::instance().RefreshTaskHoursFromBoxes();
     const TimeFactors::TaskRows tasks;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         const Variant& item = PV::Qendraarray(row, 0);
         // A row without an item is never joined to a time row.
         if (item.toString().empty())

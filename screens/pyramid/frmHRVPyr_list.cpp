@@ -78,7 +78,7 @@ void frmHRVPyr::FillList1()
             List1->AddItem("  " + Upper(TrimBlanks(sections[i])));
         }
         bool any = false;
-        for (int row = first; row <= last && row <= 590 && !tactic; ++row) {
+        for (int row = first; row <= last && row <= PublicVariables::LastProfileRow && !tactic; ++row) {
             const std::string& text = Qendraarray(row, 0).text();
             if (text.empty() || (!allTasks && !IsFlagged(Qendraarray(row, ObjectiveColumn))))
                 continue;
@@ -147,7 +147,7 @@ void frmHRVPyr::List1_Click()
 
     const std::string text = TrimBlanks(List1->List(List1->ListIndex()));
     int itemRow = 0;
-    for (int row = 1; row <= 590 && !itemRow; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow && !itemRow; ++row)
         if (!text.empty() && Qendraarray(row, 0).text() == text)
             itemRow = row;
     if (!itemRow) {  // a section heading

@@ -52,7 +52,7 @@ const Flow ValueFlow[] = {
 int SectionRow(int which, int section)
 {
     const double row = TacticsArrayAndStartStopNumbers(which, section).toNumber();
-    return row >= 0 && row <= 590 ? static_cast<int>(row) : 0;
+    return row >= 0 && row <= PublicVariables::LastProfileRow ? static_cast<int>(row) : 0;
 }
 
 std::string Number(int n)
@@ -186,7 +186,7 @@ void frmHRVPyr::FillTacticList(int k)
     ListedItemCount = 0;
     const std::string name = TacticsArrayAndStartStopNumbers(0, k - 14).toString();
     List1->AddItem(QString::fromStdString("  " + Number(k - 13) + ") " + name).toUpper().toStdString());
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         const std::string& text = Qendraarray(row, 0).text();
         if (!text.empty() && IsFlagged(Qendraarray(row, ObjectiveColumn))) {
             List1->AddItem("          " + text);

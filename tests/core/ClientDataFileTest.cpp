@@ -18,6 +18,8 @@ namespace {
 using namespace DataFileTestSupport;
 using ClientDataFile::Profile;
 using PublicVariables::QendraarrayFromFile;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileColumns;
 
 const Variant Tick(PublicVariables::Tick);
 
@@ -38,7 +40,7 @@ std::string MismatchMessage()
 // One line of the file: the given fields at their columns, nothing elsewhere.
 std::string Line(std::initializer_list<std::pair<int, std::string>> fields)
 {
-    std::array<std::string, 51> columns;
+    std::array<std::string, ProfileColumns> columns;
     for (const auto& [column, field] : fields)
         columns[static_cast<std::size_t>(column)] = field;
     std::string line;
@@ -85,7 +87,7 @@ TEST(ClientDataFile, SmallProfileIsWrittenByteForByteAndReadsBack)
     Qendraarray(2, 9) = Variant(int16_t{-7});
     Qendraarray(2, 10) = Variant(0.1);
     Qendraarray(2, 12) = Variant(1e20);
-    Qendraarray(590, 50) = Variant("last");
+    Qendraarray(LastProfileRow, ProfileColumns - 1) = Variant("last");
 
     std::string error;
     ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
@@ -102,7 +104,7 @@ TEST(ClientDataFile, SmallProfileIsWrittenByteForByteAndReadsBack)
                                  {6, "\"a, b , c\""},
                                  {7, "\"1. \""}}) +
                            Line({{8, "2.5"}, {9, "-7"}, {10, "0.1"}, {12, "1e+20"}});
-    for (int row = 3; row < 590; ++row)
+    for (int row = 3; row < LastProfileRow; ++row)
         expected += std::string(50, ',') + "\r\n";
     expected += Line({{50, "\"last\""}});
     EXPECT_EQ(ReadBytes(PublicVariables::ProfileDataFile), expected);
@@ -110,11 +112,11 @@ TEST(ClientDataFile, SmallProfileIsWrittenByteForByteAndReadsBack)
     auto read = std::make_unique<Profile>();
     const auto result = ClientDataFile::ParseProfile(TextFile::FromWindows1252(expected), *read);
     EXPECT_TRUE(result.complete);
-    EXPECT_EQ(result.rowsRead, 590);
+    EXPECT_EQ(result.rowsRead, LastProfileRow);
     Qendraarray(0, 6) = Variant("Acme 'Big' Widgets, Inc.");  // the quotes became apostrophes
-    Qendraarray(590, 50) = Variant();                         // the last line is never read
-    for (int row = 0; row <= 590; ++row)
-        for (int column = 0; column <= 50; ++column)
+    Qendraarray(LastProfileRow, ProfileColumns - 1) = Variant();  // the last line is never read
+    for (int row = 0; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column)
             ASSERT_TRUE(CoreTestSupport::SameCell((*read)(row, column), Qendraarray(row, column)))
                 << "row " << row << ", column " << column << ": " << (*read)(row, column).toString();
 }
@@ -124,7 +126,7 @@ TEST(ClientDataFile, SavedProfileRestoresEveryAnswerAndTheCompanyRecord)
     PrepareCatalogue(EditionPreset::Korvex);
     FillClientAnswers();
     Qendraarray(0, 28) = Variant(true);
-    Qendraarray(590, 1) = Tick;  // never read back
+    Qendraarray(LastProfileRow, 1) = Tick;  // never read back
     const auto written = std::make_unique<Profile>(Qendraarray);
     const Variant catalogueFlag = Qendraarray(1, 13);
     Qendraarray(1, 13) = Variant("edited in the file");
@@ -141,15 +143,15 @@ TEST(ClientDataFile, SavedProfileRestoresEveryAnswerAndTheCompanyRecord)
     EXPECT_EQ(PublicVariables::ErrorStage, 2);
 
     const int restored[] = {1, 2, 3, 4, 5, 6, 11};
-    for (int row = 0; row < 590; ++row)
+    for (int row = 0; row < LastProfileRow; ++row)
         for (const int column : restored)
             ASSERT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, column), (*written)(row, column)))
                 << "row " << row << ", column " << column;
-    for (int column = 7; column <= 50; ++column)
+    for (int column = 7; column < ProfileColumns; ++column)
         EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(0, column), (*written)(0, column))) << column;
     EXPECT_TRUE(Qendraarray(2, 1).isText()) << "the empty text stays a text";
     EXPECT_TRUE(Qendraarray(5, 1).isEmpty()) << "nothing stays nothing";
-    EXPECT_TRUE(Qendraarray(590, 1).isEmpty());
+    EXPECT_TRUE(Qendraarray(LastProfileRow, 1).isEmpty());
     EXPECT_EQ(Qendraarray(1, 13), catalogueFlag) << "the catalogue comes from the program";
     EXPECT_EQ(QendraarrayFromFile(1, 13), Variant("edited in the file"));
 
@@ -203,7 +205,7 @@ TEST(ClientDataFile, OddAndDamagedFilesEndRestoredOrCleanWithTheirMessages)
          true, {}},
         {"no 591st line and the 590th without its end",
          [](const std::string& t) {
-             const std::string lines = FirstLines(t, 590);
+             const std::string lines = FirstLines(t, LastProfileRow);
              return lines.substr(0, lines.size() - 2);
          },
          true, {}},
@@ -264,7 +266,7 @@ TEST(ClientDataFile, OddAndDamagedFilesEndRestoredOrCleanWithTheirMessages)
             EXPECT_EQ(Qendraarray(2, 6), Variant("Review, then decide, by March"));
             EXPECT_EQ(Qendraarray(0, 6), Variant("Acme Widgets, Inc."));
         } else {
-            for (int row = 1; row <= 590; ++row)
+            for (int row = 1; row <= LastProfileRow; ++row)
                 for (const int column : {1, 2, 3, 4, 5, 6, 11})
                     ASSERT_TRUE(Qendraarray(row, column).isEmpty()) << "row " << row << ", column " << column;
             EXPECT_EQ(Qendraarray(0, 6), Variant("Acme Widgets, Inc.")) << "row 0 is left as it was";

@@ -136,6 +136,8 @@ TEST(StartScreen, ShowsTheEditionsNameVersionAndFirm)
         EXPECT_EQ(splash.Label3->Visible(), sales);
         EXPECT_EQ(splash.Image2->Visible(), sales);
         EXPECT_EQ(splash.Image1->Visible(), !sales);
+        EXPECT_EQ(splash.Image2->Picture().isNull(), !sales) << "only the shown picture is drawn";
+        EXPECT_EQ(splash.Image1->Picture().isNull(), sales);
         EXPECT_EQ(splash.BackColor(), 0);
         if (sales) {
             EXPECT_NEAR(Twips::Left(splash.Image2) + Twips::Width(splash.Image2) / 2, Twips::Width(splash.Frame1) / 2,

@@ -26,6 +26,8 @@ using ClientDataFile::Profile;
 using PublicVariables::QendraarrayFromFile;
 using TestDoubles::dialogs;
 using TestDoubles::endCalls;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileColumns;
 
 const Variant Tick(PublicVariables::Tick);
 
@@ -81,7 +83,7 @@ TEST(SaveAndExit, AsksOnlyWhenTheProfileChanged)
         {"the first time factor", [] { Qendraarray(0, 7) = Variant("250"); }, true},
         {"the last time factor", [] { Qendraarray(0, 24) = Variant("80"); }, true},
         {"a company flag", [] { Qendraarray(0, 30) = Variant(false); }, true},
-        {"an answer of the last row", [] { Qendraarray(590, 1) = Tick; }, true},
+        {"an answer of the last row", [] { Qendraarray(LastProfileRow, 1) = Tick; }, true},
         {"the time-factor form's flag", [] { PublicVariables::TimeFactorsChanged = true; }, true},
         {"a reset offering list", [] { PublicVariables::HRListAutoModified = true; }, true},
         {"a trimmed offering list", [] { PublicVariables::HRListModified = true; }, true},
@@ -251,7 +253,7 @@ TEST(SaveAndExit, ATrimmedListIsSavedWholeWithItsMarksAndSurvivesAFailedSave)
     });
     // The items the file marked as kept, at their catalogue rows.
     std::vector<int> kept;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (QendraarrayFromFile(row, 11) == Variant("i"))
             kept.push_back(row);
     ASSERT_TRUE(PublicVariables::HRListModified);
@@ -272,8 +274,8 @@ TEST(SaveAndExit, ATrimmedListIsSavedWholeWithItsMarksAndSurvivesAFailedSave)
     EXPECT_TRUE(PublicVariables::HRListModified) << "the list stays trimmed";
     EXPECT_EQ(PublicVariables::TotalNoItems, static_cast<int>(kept.size()));
     EXPECT_EQ(frmHome::instance().Label8->Caption(), count);
-    for (int row = 0; row <= 590; ++row)
-        for (int column = 0; column <= 50; ++column)
+    for (int row = 0; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column)
             ASSERT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, column), (*trimmed)(row, column)))
                 << "row " << row << ", column " << column;
 
@@ -281,7 +283,7 @@ TEST(SaveAndExit, ATrimmedListIsSavedWholeWithItsMarksAndSurvivesAFailedSave)
     EXPECT_EQ(endCalls(), 1) << "saved without a question";
     auto saved = std::make_unique<Profile>();
     ASSERT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
-    for (int row = 1; row < 590; ++row) {
+    for (int row = 1; row < LastProfileRow; ++row) {
         ASSERT_EQ((*saved)(row, 0), QendraarrayFromFile(row, 0)) << "the full catalogue, row " << row;
         const bool marked = std::find(kept.begin(), kept.end(), row) != kept.end();
         EXPECT_EQ((*saved)(row, 11) == Variant("i"), marked) << "row " << row;
@@ -306,7 +308,7 @@ TEST(SaveAndExit, AListThatCannotBePutBackIsNotSaved)
     EXPECT_TRUE(PublicVariables::CancelExit);
     EXPECT_EQ(ReadBytes(DataFile()), before);
     EXPECT_TRUE(PublicVariables::HRListModified);
-    for (int row = 0; row <= 590; ++row)
+    for (int row = 0; row <= LastProfileRow; ++row)
         ASSERT_EQ(Qendraarray(row, 0), (*profile)(row, 0)) << row;
 }
 

@@ -130,6 +130,10 @@ TEST_P(HomeMenuLayout, VisibleMenusCaptionsAndPicture)
     EXPECT_EQ(PublicVariables::ProductLongName, c.product);
     EXPECT_EQ(home.Image1[0]->Visible(), c.salesPicture);
     EXPECT_EQ(home.Image1[1]->Visible(), !c.salesPicture);
+    EXPECT_FALSE(home.Image1[c.salesPicture ? 0 : 1]->Picture().isNull()) << "the shown picture is drawn";
+    if (c.switchAps == 0) {
+        EXPECT_TRUE(home.Image1[c.salesPicture ? 1 : 0]->Picture().isNull()) << "the other one is not drawn yet";
+    }
     EXPECT_EQ(Twips::Left(home.Image3[3]), c.salesPicture ? 11670 : 13300);
     EXPECT_EQ(home.Label1->Caption(), PublicVariables::IsClientRetentionEdition
                                           ? "Easy 4-Step Value Confirmation Flow..."

@@ -52,7 +52,7 @@ TEST_P(HomeLoad, CaptionsPanelsCountsAndItemList)
     EXPECT_EQ(home.Label9[2]->Caption().find("for THEM to functionally identify:") != std::string::npos, true);
     EXPECT_EQ(home.Label3->Caption(), "187 Employment Tasks, Products, && Services...");
     int ticked = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         ticked += PublicVariables::IsTicked(Qendraarray(row, 1));
     EXPECT_GT(ticked, 0);
     EXPECT_EQ(home.Label8->Caption(), "( " + std::to_string(ticked) + " of 187 Items Currently Checked )");

@@ -22,6 +22,9 @@ namespace {
 using namespace SurveyTestSupport;
 using DataFileTestSupport::ReadBytes;
 using TestDoubles::dialogs;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileColumns;
+using PublicVariables::ProfileTable;
 
 std::string Setting(const char* key)
 {
@@ -112,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClearSurvey, AllEmptiesEveryAnswerAndShowsTheFirstPage)
 {
     frmSurvey& survey = ShowSurvey(EditionPreset::Korvex, DataFileTestSupport::FillClientAnswers);
-    const auto before = std::make_unique<VariantTable<591, 51>>(Qendraarray);
-    for (int row = 1; row <= 590; ++row) {
+    const auto before = std::make_unique<ProfileTable>(Qendraarray);
+    for (int row = 1; row <= LastProfileRow; ++row) {
         RankingTaskList::QendraarrayRanked(row, 1) = Variant(Tick);
         RankingTaskList::QendraarrayRanked(row, 6) = Variant("proposed");
     }
@@ -124,8 +127,8 @@ TEST(ClearSurvey, AllEmptiesEveryAnswerAndShowsTheFirstPage)
 
     EXPECT_EQ(survey.List1->currentRow(), 0);
     EXPECT_EQ(GridTicks(survey, 1), ".....");
-    for (int row = 0; row <= 590; ++row)
-        for (int column = 0; column <= 50; ++column) {
+    for (int row = 0; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column) {
             const bool answer = row >= 1 && column >= 1 && column <= 6;
             ASSERT_TRUE(answer ? Qendraarray(row, column).isEmpty()
                                : CoreTestSupport::SameCell(Qendraarray(row, column), (*before)(row, column)))

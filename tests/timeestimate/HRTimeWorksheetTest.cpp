@@ -173,7 +173,7 @@ TEST_F(TimeWorksheet, EstimateTakesTheTaskHoursOfTheClient)
     PV::Qendraarray(0, 22) = "150";
     PV::Qendraarray(0, 23) = 25.0;
     // the value of administrative time left empty
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         if (!PV::TimeArray(row, 0).toString().empty())
             PV::TimeArray(row, 18) = PV::CalcTaskHoursPerYear(
                 Variant(int16_t(row)), factors[0], factors[1], factors[2], factors[3], factors[4], factors[5],

@@ -82,7 +82,7 @@ TEST_F(TimeForm, AFreshProfileShowsTheDefaultsAndNoName)
     EXPECT_TRUE(form.List1->isHidden());
     EXPECT_TRUE(form.Command6->isHidden());
     int items = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         items += PV::Qendraarray(row, 0) != Variant();
     EXPECT_EQ(form.List1->ListCount(), items);
 

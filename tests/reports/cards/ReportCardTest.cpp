@@ -252,7 +252,7 @@ TEST(ReportCard, EmptyAreaAndNoClientName)
 {
     SampleProfile(EditionPreset::Korvex, 0, true);
     PV::ProspectName.clear();
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         PV::Qendraarray(row, 43) = Variant();  // nothing left in Separation
     PV::CountItemsPerImpactArea();
     const auto book = ReportCards::mnuCreateReportCard_Click();

@@ -195,9 +195,9 @@ TEST_F(ServiceEstimate, HoursAreTheFormulasOfTheBoxesJoinedByText)
 {
     // An empty catalogue row keeps its hours even where an empty time row
     // exists; the item without numeric coefficients gets 0.
-    const int emptyRow = 590;
+    const int emptyRow = PublicVariables::LastProfileRow;
     PV::Qendraarray(emptyRow, 50) = Variant(7.0);
-    PV::TimeArray(590, 0) = Variant("");
+    PV::TimeArray(emptyRow, 0) = Variant("");
     PV::Qendraarray(z, 50) = Variant("stale");
     ServiceHoursEstimates::mnuServiceHoursEstimate_Click();
 
@@ -214,7 +214,7 @@ TEST_F(ServiceEstimate, HoursAreTheFormulasOfTheBoxesJoinedByText)
 
 TEST_F(ServiceEstimate, WithoutCurrentItemsOrReliefTheNewHeadingsStandInRow24)
 {
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         PV::Qendraarray(row, 1) = Variant();
     frmTimeWksht::instance().Text1[10]->setText("a lot");
     ServiceHoursEstimates::mnuServiceHoursEstimate_Click();

@@ -1,4 +1,4 @@
-#include "survey/CreateAllRunner.h"
+#include "home/CreateAllRunner.h"
 
 #include "core/ClientDataFileTestSupport.h"
 #include "core/Preferences.h"
