@@ -296,8 +296,9 @@ TEST(PyramidList, AnItemShowsItsValueFlowUpThePyramid)
         for (int k = 0; k < 25; ++k) {
             const long tier = k <= 6 ? Green : k <= 13 ? Yellow : Blue;
             EXPECT_EQ(pyramid.Label2[k]->BackColor(), pyramid.Label8[k]->Visible() ? tier : Grey) << k;
-            if (pyramid.Label8[k]->Visible() && k >= 14)
+            if (pyramid.Label8[k]->Visible() && k >= 14) {
                 EXPECT_EQ(Twips::Top(pyramid.Label8[k]), 4620);
+            }
         }
         EXPECT_EQ(pyramid.Label3->Caption(), c.headline);
         EXPECT_FALSE(pyramid.ObjectiveSelected);

@@ -158,8 +158,9 @@ TEST(PyramidClosing, GoesThroughSaveAndExitAndCancelKeepsItAsItWas)
 
         frmHRVPyr::instance().close();
         ASSERT_EQ(dialogs().boxes.size(), c.answer ? 1u : 0u);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(dialogs().boxes[0].title, "Save profile changes?");
+        }
         EXPECT_EQ(endCalls(), c.ended ? 1 : 0);
         EXPECT_EQ(DataFileTestSupport::ReadBytes(PublicVariables::ProfileDataFile) != file, c.saved);
         if (!c.ended) {
@@ -249,12 +250,14 @@ TEST(PyramidWalkThrough, EachNextRevealsItsStepUntilTheScreenIsInteractive)
             EXPECT_EQ(pyramid.Label11[i]->Visible(), i == s.heading) << "Label11(" << i << ")";
         const FormLabel* prompt = pyramid.Label11[4];
         EXPECT_EQ(prompt->Visible(), s.prompt != nullptr);
-        if (s.prompt)
+        if (s.prompt) {
             EXPECT_EQ(prompt->Caption(), s.prompt);
+        }
         EXPECT_EQ(prompt->font().pointSizeF(), s.points);
         EXPECT_EQ(prompt->font().bold(), s.bold);
-        if (s.promptTop)
+        if (s.promptTop) {
             EXPECT_EQ(Twips::Top(prompt), s.promptTop);
+        }
         EXPECT_THAT(ShownMarkers(pyramid), IsEmpty());
         const bool over = s.presses >= 30;
         EXPECT_EQ(pyramid.PyramidStep, std::min(s.presses, 30));
