@@ -309,6 +309,42 @@ TEST(ClientDataFile, OnlyAnOrdinaryFileOfTheEditionsNameIsRead)
     EXPECT_TRUE(TestDoubles::dialogs().boxes.empty());
 }
 
+// A file the user may not read is not corrupt: the message says so, the
+// profile starts clean, and the first save keeps the file aside.
+TEST(ClientDataFile, AFileThatCannotBeReadIsSaidSoAndKeptAside)
+{
+    namespace fs = std::filesystem;
+    PrepareCatalogue(EditionPreset::Korvex);
+    FillClientAnswers();
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error));
+    const std::string& path = PublicVariables::ProfileDataFile;
+    const std::string bytes = ReadBytes(path);
+    fs::permissions(TestDoubles::programFolder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(path, fs::perms::none);
+    TestDoubles::dialogs().answer(Dialogs::vbOK);
+    bool cleanStart = false;
+    {
+        CoreTestSupport::WithoutSuperuser user;
+        EXPECT_TRUE(ClientDataFile::ReadProfile(cleanStart));
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(cleanStart);
+    ASSERT_EQ(TestDoubles::dialogs().boxes.size(), 1u) << "no mismatch message: nothing was read";
+    const auto& box = TestDoubles::dialogs().boxes[0];
+    EXPECT_EQ(box.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
+    EXPECT_EQ(box.text.rfind("Your most recently saved Vantorel software data file (Korvexdata.txt) cannot be read "
+                             "(Permission denied).\r",
+                             0),
+              0u)
+        << box.text;
+    EXPECT_EQ(box.text.find("corrupt"), std::string::npos) << box.text;
+    EXPECT_TRUE(Qendraarray(1, 1).isEmpty());
+
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+    EXPECT_EQ(ReadBytes(path + ".rejected"), bytes);
+}
+
 TEST(ClientDataFile, CompanyRecordConversions)
 {
     PrepareCatalogue(EditionPreset::Korvex);

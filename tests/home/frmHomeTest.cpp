@@ -300,8 +300,10 @@ TEST(HomeForm, ExitsGoThroughSaveAndExit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Qendraarray = *started;
         WriteBytes(PublicVariables::ProfileDataFile, file);
+        bool cleanStart = false;
+        ClientDataFile::ReadProfile(cleanStart);  // the file as a new start reads it
+        Qendraarray = *started;
         PublicVariables::CancelExit = false;
         PublicVariables::ExitWithoutSave = false;
         ClearProgramEnding();
