@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -282,6 +283,29 @@ std::string FileNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FirstCharacterItCannotHold(std::string_view text)
+{
+    const std::string outside = TextFile::FirstCharacterOutsideCodePage(text);
+    const std::size_t quote = text.find('"');
+    if (quote != std::string_view::npos && (outside.empty() || quote < text.find(outside)))
+        return "\"";
+    return outside;
+}
+
+std::string WithoutCharactersItCannotHold(std::string_view text)
+{
+    std::string kept = TextFile::WithoutCharactersOutsideCodePage(text);
+    kept.erase(std::remove(kept.begin(), kept.end(), '"'), kept.end());
+    return kept;
+}
+
+std::string CannotHoldMessage(const std::string& character)
+{
+    return "The character \"" + character +
+           "\" cannot be saved in the profile's data file, so it cannot be used here.  Please retype the text "
+           "without it.";
 }
 
 std::string FormatProfile(const Profile& profile)

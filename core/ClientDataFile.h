@@ -34,6 +34,17 @@ std::string FileNameOf(const std::string& path);
 // program writes reads back field for field.
 std::string FormatProfile(const Profile& profile);
 
+// Texts typed into the profile hold only what the file can: the first
+// character of a text that the file cannot hold (a double quote, or one that
+// the code page lacks, such as "≥" or an emoji), as UTF-8; empty when the
+// file holds the whole text.
+std::string FirstCharacterItCannotHold(std::string_view text);
+// The text without the characters the file cannot hold.
+std::string WithoutCharactersItCannotHold(std::string_view text);
+// The message that refuses a character other than the double quote where it
+// is typed, naming it.
+std::string CannotHoldMessage(const std::string& character);
+
 // Reads the fields of rows 0 to 589 of a file's text into `into`, row by row.
 // A row is read only with exactly 51 fields; the reading stops at the first
 // row that cannot be read and reports how many rows it read. Every row not

@@ -162,6 +162,18 @@ std::string FirstCharacterOutsideCodePage(std::string_view utf8)
     return {};
 }
 
+std::string WithoutCharactersOutsideCodePage(std::string_view utf8)
+{
+    std::string kept;
+    kept.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        if (CodePageByte(NextCodePoint(utf8, i)) >= 0)
+            kept.append(utf8.substr(start, i - start));
+    }
+    return kept;
+}
+
 std::string FromWindows1252(std::string_view bytes)
 {
     std::string out;

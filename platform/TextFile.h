@@ -14,6 +14,8 @@ std::string ToWindows1252(std::string_view utf8);
 // The first character of a UTF-8 text that the code page cannot hold, as
 // UTF-8 ("≥"); empty when the code page holds them all.
 std::string FirstCharacterOutsideCodePage(std::string_view utf8);
+// The text without the characters the code page cannot hold.
+std::string WithoutCharactersOutsideCodePage(std::string_view utf8);
 // The characters of a UTF-8 text; a broken sequence is U+FFFD.
 std::u32string CodePoints(std::string_view utf8);
 

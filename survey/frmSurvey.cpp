@@ -221,6 +221,10 @@ void frmSurvey::BuildGrid()
             auto* cell = new QLineEdit(client());
             cell->setObjectName(QString("Text%1(%2)").arg(r).arg(i));
             cell->setReadOnly(i == 0);
+            // Longer than a comment may be, so that an overlong paste arrives
+            // whole and is refused with a message instead of cut silently.
+            if (i == 6)
+                cell->setMaxLength(MaxCommentLength * 32);
             const bool tick = SurveyGrid::IsTickCell(i);
             cell->setFont(tick ? ticks : text);
             // Text at the top, as the old text boxes drew it, so that a row

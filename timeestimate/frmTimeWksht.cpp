@@ -3,7 +3,9 @@
 // flags, the turnover link, the background presses and the write-back.
 #include "timeestimate/frmTimeWksht.h"
 
+#include "core/ClientDataFile.h"
 #include "core/PublicVariables.h"
+#include "platform/Dialogs.h"
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
@@ -264,10 +266,14 @@ void frmTimeWksht::SetFactorText(int column, const std::string& text)
     const FactorSlot slot = SlotOf(column);
     const auto i = static_cast<std::size_t>(slot.index);
     const QString value = QString::fromStdString(text);
-    if (slot.combo)
+    if (slot.combo) {
         Combo1[i]->setEditText(value);
-    else
+    } else {
         Text1[i]->setText(value);
+        // A text set from code leaves the caret at its start, as the old
+        // text boxes did, so a box entered then has the whole text selected.
+        Text1[i]->setCursorPosition(0);
+    }
 }
 
 // ---- Load and activation.
@@ -388,6 +394,16 @@ void frmTimeWksht::RefillList1()
 void frmTimeWksht::txtCoName_Change()
 {
     std::string name = txtCoName->text().toStdString();
+    // A double quote never gets in (the box refuses the key); another
+    // character the client data file cannot hold is refused, named, and
+    // taken out again (the nested change stores the rest).
+    const std::string refused = ClientDataFile::FirstCharacterItCannotHold(name);
+    if (!refused.empty()) {
+        Dialogs::MsgBox(ClientDataFile::CannotHoldMessage(refused), Dialogs::vbOKOnly + Dialogs::vbExclamation,
+                        PV::ProductLongName);
+        txtCoName->setText(QString::fromStdString(ClientDataFile::WithoutCharactersItCannotHold(name)));
+        return;
+    }
     if (name == NoNamePlaceholder)
         name.clear();
     PV::ProspectName = name;
@@ -472,15 +488,16 @@ void frmTimeWksht::Form_Unload(int&)
 }
 
 // The factors as numbers (the payroll answer as its text). A box left with
-// a text that is no number keeps its column as it was, so nothing valid is
-// overwritten by it.
+// an entry that its check refuses or corrects (no number, one beyond the
+// single-precision range, no employees) keeps its column as it was, so
+// nothing refused is stored and nothing valid is overwritten by it.
 void frmTimeWksht::SaveChangedTimeFactors()
 {
     for (int column = 7; column <= 24; ++column) {
         const std::string text = FactorText(column);
         if (column == 10)
             TimeFactors::Store(column, Variant(text));
-        else if (const std::optional<double> number = Numbers::ParseNumber(text))
+        else if (const std::optional<double> number = AcceptedFactor(column, text))
             TimeFactors::Store(column, Variant(SingleValue(*number)));
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -343,6 +344,23 @@ TEST(ClientDataFile, AFileThatCannotBeReadIsSaidSoAndKeptAside)
 
     ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
     EXPECT_EQ(ReadBytes(path + ".rejected"), bytes);
+}
+
+// The file has no form for an infinite number: such a cell is written as
+// nothing, never as a word that would come back as a text.
+TEST(ClientDataFile, ANumberThatIsNotFiniteIsWrittenAsNothing)
+{
+    PrepareCatalogue(EditionPreset::Korvex);
+    Qendraarray(0, 7) = Variant(std::numeric_limits<double>::infinity());
+    Qendraarray(0, 8) = Variant(-std::numeric_limits<double>::infinity());
+    Qendraarray(0, 9) = Variant(std::numeric_limits<double>::quiet_NaN());
+    Qendraarray(0, 10) = Variant(3.5);
+    const std::string firstLine = SplitLines(ClientDataFile::FormatProfile(Qendraarray))[0];
+    EXPECT_EQ(firstLine + "\r\n", Line({{0, "\"Vantorel software\""}, {10, "3.5"}}));
+    auto read = std::make_unique<Profile>();
+    ClientDataFile::ParseProfile(ClientDataFile::FormatProfile(Qendraarray), *read);
+    for (const int column : {7, 8, 9})
+        EXPECT_TRUE((*read)(0, column).isEmpty()) << column;
 }
 
 TEST(ClientDataFile, CompanyRecordConversions)
