@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "support/Doubles.h"
+#include "support/FileLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -326,7 +327,7 @@ TEST(ClientDataFile, AFileThatCannotBeReadIsSaidSoAndKeptAside)
     TestDoubles::dialogs().answer(Dialogs::vbOK);
     bool cleanStart = false;
     {
-        CoreTestSupport::WithoutSuperuser user;
+        TestDoubles::WithoutSuperuser user;
         EXPECT_TRUE(ClientDataFile::ReadProfile(cleanStart));
     }
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);

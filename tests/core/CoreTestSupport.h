@@ -3,30 +3,11 @@
 #include "core/LoadArrayOfServices.h"
 #include "core/PublicVariables.h"
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace CoreTestSupport {
-
-// While it lives, the test runs without the superuser's rights, so that
-// file permissions stop it as they stop a user (they do not stop root).
-class WithoutSuperuser {
-public:
-    WithoutSuperuser() : switched_(geteuid() == 0 && seteuid(65534) == 0) {}
-    ~WithoutSuperuser()
-    {
-        if (switched_ && seteuid(0) != 0)
-            std::abort();
-    }
-    WithoutSuperuser(const WithoutSuperuser&) = delete;
-    WithoutSuperuser& operator=(const WithoutSuperuser&) = delete;
-
-private:
-    bool switched_;
-};
 
 inline std::string PresetName(EditionPreset preset)
 {

@@ -6,18 +6,17 @@
 #include "platform/ProgramFolder.h"
 #include "platform/forms/Controls.h"
 #include "support/Doubles.h"
+#include "support/FileLimits.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +27,7 @@ using PublicVariables::QendraarrayFromFile;
 using TestDoubles::dialogs;
 using TestDoubles::endCalls;
 using testing::HasSubstr;
+using TestDoubles::FullDisk;
 
 const Variant Tick(PublicVariables::Tick);
 
@@ -147,7 +147,7 @@ public:
     {
         namespace fs = std::filesystem;
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        user_ = std::make_unique<CoreTestSupport::WithoutSuperuser>();
+        user_ = std::make_unique<TestDoubles::WithoutSuperuser>();
     }
     bool Holds() const
     {
@@ -168,25 +168,7 @@ private:
     };
     std::string folder_;
     Restore restore_;
-    std::unique_ptr<CoreTestSupport::WithoutSuperuser> user_;
-};
-
-// Every file of the process may grow to a few bytes only, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old_); }
-    bool Holds() const { return true; }
-
-private:
-    rlimit old_{};
+    std::unique_ptr<TestDoubles::WithoutSuperuser> user_;
 };
 
 TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
