@@ -7,6 +7,7 @@
 #include "core/PublicVariables.h"
 #include "core/UnloadAndSave.h"
 #include "core/zTestModuleForStuff.h"
+#include "home/HomePictures.h"
 #include "home/frmHome.h"
 #include "platform/Settings.h"
 #include "platform/forms/Colors.h"
@@ -205,6 +206,19 @@ void frmSurvey::BuildControls()
     Twips::Move(List1, 120, 4850, 4815, 300);
     // Code that selects an entry raises the click as the user's choice does.
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+}
+
+// The logo area: the firm's logo file, fitted into the area, or, when the
+// firm has none (or it is no picture), the firm picture the home form draws,
+// so the area is never blank.
+void frmSurvey::ShowFirmLogo()
+{
+    const QSize area(Twips::ToPixels(3000), Twips::ToPixels(1875));
+    if (PublicVariables::LogoFound && Image2->LoadPicture(PublicVariables::LogoFile)) {
+        Image2->SetPicture(Image2->Picture().scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    Image2->SetPicture(HomePictures::WordCloud());
 }
 
 void frmSurvey::BuildGrid()
@@ -450,6 +464,7 @@ void frmSurvey::Form_Load()
     SkippingFailure([] { CountItemsPerImpactArea(); });
     SkippingFailure([] { LogoFiles::FindLogoFile(); });
     SkippingFailure([] { LogoFiles::FindWatermarkFile(); });
+    SkippingFailure([this] { ShowFirmLogo(); });
 }
 
 // Whenever the user comes back to the survey it starts at the first page.

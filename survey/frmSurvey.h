@@ -144,6 +144,7 @@ public:
 
 private:
     void BuildControls();
+    void ShowFirmLogo();
     void BuildGrid();
     void BuildMenus();
     void AddSectionEntries();

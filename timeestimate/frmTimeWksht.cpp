@@ -353,6 +353,12 @@ void frmTimeWksht::FillFactors()
             SetFactorText(column, empty ? SlotOf(column).fallback : cell.toString());
         });
     Skipping([this] { UpdateGrowthLine(); });
+    // The window system may give the focus to a box before the activation
+    // that refills it (the form opening with the focus in its first box):
+    // the box then has its new text selected, as on entering it.
+    for (int i = 0; i < 15; ++i)
+        if (focusWidget() == Text1[static_cast<std::size_t>(i)])
+            Text1_GotFocus(i);
     for (int column = 7; column <= 24; ++column)
         OriginalTimeFactors[static_cast<std::size_t>(column - 7)] = Variant(FactorText(column));
     OriginalTimeFactors[18] = Variant(static_cast<int16_t>(Check1[0]->Value()));

@@ -9,6 +9,9 @@
 
 #include <QAction>
 
+#include <QAction>
+#include <QMenuBar>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -130,7 +133,16 @@ TEST_P(HomeMenuLayout, VisibleMenusCaptionsAndPicture)
     EXPECT_EQ(PublicVariables::ProductLongName, c.product);
     EXPECT_EQ(home.Image1[0]->Visible(), c.salesPicture);
     EXPECT_EQ(home.Image1[1]->Visible(), !c.salesPicture);
-    EXPECT_EQ(Twips::Left(home.Image3[3]), c.salesPicture ? 11670 : 13300);
+    // Panel 4's marker stands under the menu it names where that is on the
+    // bar, else at its old place.
+    const QAction* solutions = Menus::Find(&home, "mnuExcelReportsParent");
+    const QRect place = solutions && solutions->isVisible() ? home.menuBar()->actionGeometry(
+                                                                  const_cast<QAction*>(solutions))
+                                                            : QRect();
+    if (!place.isEmpty())
+        EXPECT_NEAR(home.Image3[3]->geometry().center().x(), place.center().x(), 1);
+    else
+        EXPECT_EQ(Twips::Left(home.Image3[3]), c.salesPicture ? 11670 : 13300);
     EXPECT_EQ(home.Label1->Caption(), PublicVariables::IsClientRetentionEdition
                                           ? "Easy 4-Step Value Confirmation Flow..."
                                       : c.salesPicture ? "Easy 4-Step Sales Process \"Flow\"..."

@@ -5,6 +5,12 @@
 #include "support/Doubles.h"
 #include "support/FileLimits.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,6 +91,35 @@ TEST(Dialogs, BoxesAreRecordedAndAnsweredFromTheQueue)
     EXPECT_EQ(Dialogs::InputBox("Percent?", "Title", "75"), "");
     EXPECT_EQ(d.inputBoxes.at(1).defaultText, "75");
     EXPECT_EQ(Dialogs::DisplayText("a\rb\r\nc\nd"), "a\nb\nc\nd");
+}
+
+// A box with a short text is still as wide as its title, so the window
+// manager shows the title whole.
+TEST(Dialogs, ABoxIsWideEnoughForItsTitle)
+{
+    Dialogs::SetBackend(nullptr);  // the real boxes
+    struct Case {
+        const char* title;
+        const char* text;
+    } cases[] = {{"Vantorel software", "OK?"}, {"Time Estimate Factors", "Enter a valid number."},
+                 {"Current Korvex.exe application and reports folder", "x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        int width = 0;
+        int titleWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            QFont bold = QApplication::font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            width = box->width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(Dialogs::MsgBox(c.text, Dialogs::vbOKOnly + Dialogs::vbCritical, c.title), Dialogs::vbOK);
+        EXPECT_GT(width, titleWidth + 100) << "room for the title bar's icon and buttons beside it";
+    }
+    Dialogs::SetBackend(&TestDoubles::dialogs());
 }
 
 TEST(Shell, OnlyWebAddressesAndExistingFilesAreOpened)
