@@ -158,6 +158,11 @@ void RankTaskList(bool ByNumberOnly)
     }
 }
 
+int ImpactFactorOf(int row)
+{
+    return row >= 1 && row <= LastRow ? Score(row).W : 0;
+}
+
 void CopyAnswersToRankedList()
 {
     // Ranked rows by the item text before their last " (", first row first.

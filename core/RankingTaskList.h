@@ -21,6 +21,10 @@ extern PublicVariables::ProfileTable QendraarrayRanked;
 // processed while it ranks, so no command can start on a half-built list.
 void RankTaskList(bool ByNumberOnly);
 
+// The HR Business Impact Factor of the catalogue item in Qendraarray row
+// `row`, as the ranking gives it (0 for a row without flags).
+int ImpactFactorOf(int row);
+
 // Copies the answers (columns 1-6) of every item onto its ranked row.
 void CopyAnswersToRankedList();
 

@@ -79,10 +79,12 @@ bool Ranked()
     return CreateImpactSheets != 0;
 }
 
-// "Avg Score:  " and the whole percent of the summed factors.
+// "Avg Score:  " and the whole percent of the summed factors, divided and
+// scaled in single precision as the bars' own percentages come out: 29 of
+// 50 is 58 there, where double precision gives 57.99... and so 57.
 std::string AverageText(float current, float available)
 {
-    const double percent = Numbers::SafeDivide(current, available) * 100;
+    const float percent = available == 0 ? 0.0f : current / available * 100.0f;
     return "Avg Score:  " + Whole(std::floor(percent)) + "%";
 }
 

@@ -520,6 +520,7 @@ void frmHome::Form_Load()
     Menus::SetCaption(this, "mnuShowValueConnector", "Solution Design  |");
     Menus::SetCaption(this, "mnuExcelReportsParent", "Custom Solution Pages (Excel)  |");
     Menus::SetVisible(this, "mnuCalculators", true);
+    PlaceStepMarkers();  // the captions above moved the menus
 
     static HomeRankingProgress progress;
     RankingTaskList::SetProgressDisplay(&progress);
@@ -765,6 +766,30 @@ void frmHome::LayOutStepPanels()
     Twips::SetTop(Label1, H + 300 + 300);
     Twips::SetTop(Label10, Twips::Top(Label1) + Twips::Height(Label1));
     Twips::SetTop(Label12, Twips::Top(Label10) + Twips::Height(Label10) + 50);
+    PlaceStepMarkers();
+}
+
+// Each marker points up at the menu its panel names, wherever this menu bar
+// puts it (the old places suited the old menu bar's widths): panel 1 the
+// value illustrations, 2 the profile documentation, 3 the time and cost
+// worksheets, 4 the custom solution pages. A menu that is not on the bar
+// (hidden, or folded away on a narrow window) leaves its marker where it is.
+void frmHome::PlaceStepMarkers()
+{
+    static const std::vector<const char*> named[4] = {
+        {"mnuParentValueIllustrationsGeneric"},
+        {"mnuParentHRProfileDocumentationBeta", "mnuParentHRProfileDocumentation"},
+        {"mnuParentTimeAndCostsMenu"},
+        {"mnuExcelReportsParent"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        for (const char* name : named[i]) {
+            if (const std::optional<double> centre = Menus::BarCentre(this, name, client())) {
+                Twips::SetLeft(Image3[i], *centre - Twips::Width(Image3[i]) / 2);
+                break;
+            }
+        }
+    }
 }
 
 void frmHome::SetPanel(int Index, bool open)
@@ -832,6 +857,7 @@ void frmHome::Form_Resize()
         Twips::SetTop(Label4, Twips::Top(Label3) + 280);
     }
     Twips::SetTop(Label14, Twips::Top(Label3) - Twips::Height(Label14) - 100);
+    PlaceStepMarkers();
 }
 
 // ---------------------------------------------------------------------------
@@ -898,8 +924,10 @@ void frmHome::Label12_MouseMove()
 
 void frmHome::Image1_MouseDown(int, int Button, int Shift, double, double)
 {
-    if (Button == Input::vbRightButton && Shift == Input::vbShiftMask + Input::vbCtrlMask)
+    if (Button == Input::vbRightButton && Shift == Input::vbShiftMask + Input::vbCtrlMask) {
         Menus::SetVisible(this, "mnuDemoTools", !Menus::IsVisible(this, "mnuDemoTools"));
+        PlaceStepMarkers();
+    }
 }
 
 // ---------------------------------------------------------------------------

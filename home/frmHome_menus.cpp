@@ -623,4 +623,5 @@ void frmHome::mnuSwitchAps_click()
     Label1->SetCaption(IsSalesEdition ? "Easy 4-Step Sales Process \"Flow\"..."
                                       : "Easy 4-Step Assessment Process \"Flow\"...");
     Twips::SetLeft(Image3[3], IsSalesEdition ? 11670 : 13300);
+    PlaceStepMarkers();  // the menus the markers point at may have moved
 }

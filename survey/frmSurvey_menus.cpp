@@ -3,6 +3,7 @@
 // worksheets, help and settings, the hidden tools menu and its gesture.
 #include "survey/frmSurvey.h"
 
+#include "core/ClientDataFile.h"
 #include "core/CreateFolder.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
@@ -176,6 +177,16 @@ void frmSurvey::mnuClientsName_Click()
     frmHome& home = frmHome::instance();
     if (Qendraarray(0, 6) == Variant()) {
         ProspectName = Dialogs::InputBox("Client's Company Name?", ProductLongName, "None Entered");
+        // The client data file cannot hold every character: a name with one
+        // it cannot is refused, naming it, and asked for again.
+        for (std::string refused; !(refused = ClientDataFile::FirstCharacterItCannotHold(ProspectName)).empty();) {
+            Dialogs::MsgBox(refused == "\"" ? std::string("Quotation marks cannot be used in the client's name.  "
+                                                          "Please retype the name without any quotes.")
+                                            : ClientDataFile::CannotHoldMessage(refused),
+                            Dialogs::vbOKOnly + Dialogs::vbExclamation, ProductLongName);
+            ProspectName = Dialogs::InputBox("Client's Company Name?", ProductLongName,
+                                             ClientDataFile::WithoutCharactersItCannotHold(ProspectName));
+        }
         if (ProspectName.empty() || ProspectName == "None Entered") {
             // Accepting the suggestion is no name either: nothing would show
             // "None Entered" as the client.

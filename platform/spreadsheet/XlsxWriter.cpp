@@ -5,7 +5,6 @@
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 
-#include <QDir>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,12 +12,18 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Spreadsheet {
 namespace {
@@ -256,6 +261,52 @@ std::string LimitHeader(const std::string& text)
     return cut.substr(0, safe);
 }
 
+// Keeps the standard error stream away from the terminal while it lives.
+class StandardErrorHeld {
+public:
+    StandardErrorHeld()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~StandardErrorHeld()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    StandardErrorHeld(const StandardErrorHeld&) = delete;
+    StandardErrorHeld& operator=(const StandardErrorHeld&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// Why writing the file failed, in the user's words: a failure of the file or
+// its packing names the system's cause ("The disk is full."), where known.
+std::string CloseFailureReason(lxw_error error, int cause)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return cause != 0 ? FileErrorReason(cause) : "The workbook could not be written to the disk.";
+    default: return std::string("The workbook could not be written (") + lxw_strerror(error) + ").";
+    }
+}
+
 class Builder {
 public:
     Builder(const Workbook& workbook, const std::string& workFolder) : workbook_(workbook), work_(workFolder) {}
@@ -279,10 +330,19 @@ public:
             else
                 addWorksheet(static_cast<const Worksheet&>(*sheet), shapes);
         }
-        const lxw_error error = workbook_close(book_);
+        errno = 0;
+        lxw_error error = LXW_NO_ERROR;
+        int cause = 0;
+        {
+            // The writer tells its failures on the standard error stream;
+            // the save reports them in the user's words instead.
+            const StandardErrorHeld quiet;
+            error = workbook_close(book_);
+            cause = errno;
+        }
         book_ = nullptr;
         if (error != LXW_NO_ERROR)
-            return lxw_strerror(error);
+            return CloseFailureReason(error, cause);
         return {};
     }
 
@@ -932,8 +992,17 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
             result.reason = temp.reason();
             return result;
         }
-        QTemporaryDir work(QDir::tempPath() + "/hrprofile-xlsx-XXXXXX");
-        if (!work.isValid()) {
+        // The writer's own temporary files go in the temporary folder, or,
+        // when none can be made there, in a hidden folder beside the target.
+        namespace fs = std::filesystem;
+        const std::string base = TemporaryFolderBase();
+        std::optional<QTemporaryDir> work;
+        if (!base.empty())
+            work.emplace(QString::fromStdString(base) + "/hrprofile-xlsx-XXXXXX");
+        if (!work || !work->isValid())
+            work.emplace(QString::fromStdString(fs::path(temp.path()).parent_path().string()) +
+                         "/.hrprofile-xlsx-XXXXXX");
+        if (!work->isValid()) {
             result.reason = "No temporary folder could be made.";
             return result;
         }
@@ -942,7 +1011,7 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         std::string error;
         bool symbolFonts = false;
         {
-            Builder builder(workbook, work.path().toStdString());
+            Builder builder(workbook, work->path().toStdString());
             error = builder.build(temp.path(), chartPictures, shapes);
             symbolFonts = builder.usesSymbolFonts();
         }

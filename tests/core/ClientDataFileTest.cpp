@@ -2,12 +2,14 @@
 
 #include "platform/TextFile.h"
 #include "support/Doubles.h"
+#include "support/FileLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -309,6 +311,59 @@ TEST(ClientDataFile, OnlyAnOrdinaryFileOfTheEditionsNameIsRead)
     EXPECT_EQ(ClientDataFile::FileNameOf(PublicVariables::ProfileDataFile), "HROdata.txt");
     EXPECT_FALSE(ClientDataFile::ReadProfile(cleanStart)) << "the other edition's file";
     EXPECT_TRUE(TestDoubles::dialogs().boxes.empty());
+}
+
+// A file the user may not read is not corrupt: the message says so, the
+// profile starts clean, and the first save keeps the file aside.
+TEST(ClientDataFile, AFileThatCannotBeReadIsSaidSoAndKeptAside)
+{
+    namespace fs = std::filesystem;
+    PrepareCatalogue(EditionPreset::Korvex);
+    FillClientAnswers();
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error));
+    const std::string& path = PublicVariables::ProfileDataFile;
+    const std::string bytes = ReadBytes(path);
+    fs::permissions(TestDoubles::programFolder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(path, fs::perms::none);
+    TestDoubles::dialogs().answer(Dialogs::vbOK);
+    bool cleanStart = false;
+    {
+        TestDoubles::WithoutSuperuser user;
+        EXPECT_TRUE(ClientDataFile::ReadProfile(cleanStart));
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(cleanStart);
+    ASSERT_EQ(TestDoubles::dialogs().boxes.size(), 1u) << "no mismatch message: nothing was read";
+    const auto& box = TestDoubles::dialogs().boxes[0];
+    EXPECT_EQ(box.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
+    EXPECT_EQ(box.text.rfind("Your most recently saved Vantorel software data file (Korvexdata.txt) cannot be read "
+                             "(Permission denied).\r",
+                             0),
+              0u)
+        << box.text;
+    EXPECT_EQ(box.text.find("corrupt"), std::string::npos) << box.text;
+    EXPECT_TRUE(Qendraarray(1, 1).isEmpty());
+
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+    EXPECT_EQ(ReadBytes(path + ".rejected"), bytes);
+}
+
+// The file has no form for an infinite number: such a cell is written as
+// nothing, never as a word that would come back as a text.
+TEST(ClientDataFile, ANumberThatIsNotFiniteIsWrittenAsNothing)
+{
+    PrepareCatalogue(EditionPreset::Korvex);
+    Qendraarray(0, 7) = Variant(std::numeric_limits<double>::infinity());
+    Qendraarray(0, 8) = Variant(-std::numeric_limits<double>::infinity());
+    Qendraarray(0, 9) = Variant(std::numeric_limits<double>::quiet_NaN());
+    Qendraarray(0, 10) = Variant(3.5);
+    const std::string firstLine = SplitLines(ClientDataFile::FormatProfile(Qendraarray))[0];
+    EXPECT_EQ(firstLine + "\r\n", Line({{0, "\"Vantorel software\""}, {10, "3.5"}}));
+    auto read = std::make_unique<Profile>();
+    ClientDataFile::ParseProfile(ClientDataFile::FormatProfile(Qendraarray), *read);
+    for (const int column : {7, 8, 9})
+        EXPECT_TRUE((*read)(0, column).isEmpty()) << column;
 }
 
 TEST(ClientDataFile, CompanyRecordConversions)

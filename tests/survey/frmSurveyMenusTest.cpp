@@ -112,6 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"StoredNameIsCleared", "Acme Widgets", std::nullopt, nullptr, "", "Enter Client's Name"}),
     [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
+// The name box refuses what the data file cannot hold, naming it, and asks
+// again with the rest; what is stored is what was asked for.
+TEST(ClientNameBox, RefusesCharactersTheDataFileCannotHold)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+        const char* suggested;  // the second box's text
+        const char* retyped;
+    } cases[] = {
+        {"Acme \"Best\" Ltd",
+         "Quotation marks cannot be used in the client's name.  Please retype the name without any quotes.",
+         "Acme Best Ltd", "Acme Best Ltd"},
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA Works",
+         "The character \"\xC5\x81\" cannot be saved in the profile's data file, so it cannot be used here.  "
+         "Please retype the text without it.",
+         "\xC3\xB3" "d Works", "Lodz Works"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DataFileTestSupport::StartProgram(EditionPreset::Korvex);
+        PublicVariables::Qendraarray(0, 6) = Variant();
+        dialogs().reset();
+        dialogs().type(c.typed);
+        dialogs().answer(Dialogs::vbOK);
+        dialogs().type(c.retyped);
+        ASSERT_TRUE(Menus::Trigger(&frmSurvey::instance(), "mnuClientsName"));
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().boxes[0].text, c.message);
+        ASSERT_EQ(dialogs().inputBoxes.size(), 2u);
+        EXPECT_EQ(dialogs().inputBoxes[1].defaultText, c.suggested);
+        EXPECT_EQ(PublicVariables::Qendraarray(0, 6), Variant(c.retyped));
+        EXPECT_EQ(PublicVariables::ProspectName, c.retyped);
+    }
+}
+
 TEST(ClearSurvey, AllEmptiesEveryAnswerAndShowsTheFirstPage)
 {
     frmSurvey& survey = ShowSurvey(EditionPreset::Korvex, DataFileTestSupport::FillClientAnswers);

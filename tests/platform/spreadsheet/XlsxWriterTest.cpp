@@ -4,12 +4,17 @@
 
 #include "PackageTestSupport.h"
 #include "support/Doubles.h"
+#include "support/FileLimits.h"
 
 #include <QImage>
 
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -410,6 +415,39 @@ TEST(XlsxWriter, FailedSavesAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(ReadWorkbook(target).sheets.at(0).at(1, 1)->text, "new");
     for (const auto& entry : fs::directory_iterator(Folder()))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A disk that fills while the workbook is written: the reason is told in the
+// user's words, nothing of the writer's own reaches the terminal, and the
+// old file stays.
+TEST(XlsxWriter, AFullDiskIsReportedInTheUsersWords)
+{
+    Workbook book;
+    for (int row = 1; row <= 400; ++row)
+        book.Worksheets(1).Cells(row, 1).SetValue("A line of the report that fills the disk, row " + std::to_string(row));
+    const std::string target = Folder() + "/Report.xlsx";
+    PackageTest::WriteBytes(target, "old contents");
+
+    const std::string errors = Folder() + "/stderr.txt";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int capture = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, STDERR_FILENO);
+    SaveResult result;
+    {
+        const TestDoubles::FullDisk disk;
+        result = SaveWorkbook(book, target);
+    }
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(capture);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "The file is larger than the disk or this user account allows.");
+    EXPECT_EQ(result.reason.find("ZIP"), std::string::npos);
+    EXPECT_EQ(PackageTest::ReadBytes(errors), "");
+    EXPECT_EQ(PackageTest::ReadBytes(target), "old contents");
 }
 
 }  // namespace
