@@ -160,7 +160,7 @@ void RankTaskList(bool ByNumberOnly)
 
 int ImpactFactorOf(int row)
 {
-    return row >= 1 && row <= LastRow ? Score(row).W : 0;
+    return row >= 1 && row <= LastProfileRow ? Score(row).W : 0;
 }
 
 void CopyAnswersToRankedList()

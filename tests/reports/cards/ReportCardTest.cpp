@@ -215,7 +215,7 @@ TEST(ReportCard, DeliverablesOutsideTheRankedModesComeFromTheProfile)
         SCOPED_TRACE(staleList ? "a ranked list left behind" : "no ranked list");
         std::filesystem::remove(TestDoubles::programFolder() + "/Report_Card.xlsx");
         SampleProfile(EditionPreset::Korvex, 0, true);
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
             PV::Qendraarray(row, 6) = Variant();
         if (staleList)
             RankingTaskList::RankTaskList(false);

@@ -241,9 +241,9 @@ TEST_F(ServiceEstimate, WithoutCurrentItemsOrReliefTheNewHeadingsStandInRow24)
 
 TEST_F(ServiceEstimate, AFailedSaveIsReportedAndKeepsTheLastSavedPath)
 {
+    // A folder where the workbook should go: the save cannot replace it.
     const std::string target = TestDoubles::programFolder() + "/Service_Hours_Estimate.xlsx";
-    std::ofstream(target) << "old";
-    std::ofstream(LockFilePath(target)) << "held";
+    std::filesystem::create_directory(target);
     PV::LastSavedFilePath = "earlier";
     TestDoubles::dialogs().answer(Dialogs::vbOK);
 

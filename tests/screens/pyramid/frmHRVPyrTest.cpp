@@ -142,8 +142,10 @@ TEST(PyramidClosing, GoesThroughSaveAndExitAndCancelKeepsItAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Qendraarray = *started;
         DataFileTestSupport::WriteBytes(PublicVariables::ProfileDataFile, file);
+        bool cleanStart = false;
+        ClientDataFile::ReadProfile(cleanStart);  // the file as a new start reads it
+        Qendraarray = *started;
         PublicVariables::CancelExit = false;
         ClearProgramEnding();
         endCalls() = 0;
