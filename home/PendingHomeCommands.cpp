@@ -2,8 +2,8 @@
 
 namespace PendingHomeCommands {
 
-void ShowHRValueMatrixScreen() {}
 void ShowValueConnectionsScreen() {}
+void HideValueConnectionsScreen() {}
 void ShowTestForm() {}
 void ImportWebSurvey() {}
 void HROutsourcingValuePyramid() {}

@@ -20,6 +20,7 @@
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
+#include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/frmHRVPyr.h"
 #include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
@@ -326,13 +327,13 @@ void frmHome::MnuShowFullHRValuePyramid_Click()
 void frmHome::MnuShowHRVM_Click()
 {
     ShowFullHRVM = false;
-    PendingHomeCommands::ShowHRValueMatrixScreen();
+    frmHRVRM::ShowInsteadOf(*this);
 }
 
 void frmHome::mnuShowFullHRVM_Click()
 {
     ShowFullHRVM = true;
-    PendingHomeCommands::ShowHRValueMatrixScreen();
+    frmHRVRM::ShowInsteadOf(*this);
 }
 
 void frmHome::mnuGeneralInstructionsForSalesSheets_Click() { Instructions::ShowInstructions(4); }

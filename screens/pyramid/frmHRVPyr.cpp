@@ -6,13 +6,13 @@
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
 #include "core/UnloadAndSave.h"
-#include "home/PendingHomeCommands.h"
 #include "home/frmHome.h"
 #include "platform/forms/ColumnList.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
+#include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/PyramidLook.h"
 #include "screens/pyramid/PyramidPictures.h"
 #include "survey/frmSurvey.h"
@@ -471,7 +471,7 @@ void frmHRVPyr::mnuGoToMainSurveyScreen_Click()
 
 void frmHRVPyr::mnuGoToHRVM_Click()
 {
-    LeaveFor(PendingHomeCommands::ShowHRValueMatrixScreen);
+    LeaveFor([] { frmHRVRM::instance().Show(); });
 }
 
 // ---------------------------------------------------------------------------

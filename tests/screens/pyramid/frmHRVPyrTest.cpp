@@ -3,6 +3,7 @@
 #include "core/ClientDataFileTestSupport.h"
 #include "platform/EndProgram.h"
 #include "platform/forms/Twips.h"
+#include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/PyramidTestSupport.h"
 #include "support/Doubles.h"
 #include "survey/frmSurvey.h"
@@ -110,16 +111,20 @@ TEST(PyramidMoves, EachScreenIsShownBeforeThePyramidHidesAndComesBackFresh)
     EXPECT_FALSE(pyramid.isVisible());
 
     // Back through the walk-through way in, then to the matrix screen, which
-    // is not there yet: the user stays on the pyramid.
+    // opens in the mode its own flag holds.
     frmSurvey::instance().Hide();
     home.Show();
     ASSERT_TRUE(Menus::Trigger(&home, "mnuHRValuePyramid"));
     EXPECT_EQ(pyramid.PyramidStep, 0);
     EXPECT_THAT(Boxes(pyramid, Readable), IsEmpty());
     PublicVariables::ShowFullHRValuePyramid = true;
+    PublicVariables::ShowFullHRVM = true;
     ASSERT_TRUE(Menus::Trigger(&pyramid, "mnuGoToHRVM"));
     EXPECT_FALSE(PublicVariables::ShowFullHRValuePyramid);
-    EXPECT_TRUE(pyramid.isVisible());
+    EXPECT_TRUE(PublicVariables::ShowFullHRVM);
+    EXPECT_TRUE(frmHRVRM::instance().isVisible());
+    EXPECT_TRUE(frmHRVRM::instance().FullViewShown);
+    EXPECT_FALSE(pyramid.isVisible());
 }
 
 TEST(PyramidClosing, GoesThroughSaveAndExitAndCancelKeepsItAsItWas)
