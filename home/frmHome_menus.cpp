@@ -11,6 +11,7 @@
 #include "core/VersionController.h"
 #include "core/WebLinks.h"
 #include "core/zTestModuleForStuff.h"
+#include "home/Instructions.h"
 #include "home/PendingHomeCommands.h"
 #include "home/frmPictures.h"
 #include "platform/Dialogs.h"
@@ -19,6 +20,8 @@
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
+#include "screens/matrix/frmHRVRM.h"
+#include "screens/pyramid/frmHRVPyr.h"
 #include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRCostsWorksheet.h"
@@ -312,28 +315,28 @@ void frmHome::mnuClientsName_Click()
 void frmHome::MnuHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = false;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowFullHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = true;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowHRVM_Click()
 {
     ShowFullHRVM = false;
-    PendingHomeCommands::ShowHRValueMatrixScreen();
+    frmHRVRM::ShowInsteadOf(*this);
 }
 
 void frmHome::mnuShowFullHRVM_Click()
 {
     ShowFullHRVM = true;
-    PendingHomeCommands::ShowHRValueMatrixScreen();
+    frmHRVRM::ShowInsteadOf(*this);
 }
 
-void frmHome::mnuGeneralInstructionsForSalesSheets_Click() { PendingCommands::ShowInstructions(4); }
+void frmHome::mnuGeneralInstructionsForSalesSheets_Click() { Instructions::ShowInstructions(4); }
 void frmHome::mnuCreateSalesSheetTemplateFolder_Click() { CreateFolder::CreateSalesSheetTemplateFolder(); }
 
 // The sales editions build the outsourcing pyramid, the others the HR one.
@@ -349,9 +352,9 @@ void frmHome::mnuCreateHRValueMatrix_Click() { frmSurvey::instance().mnuHRvalueM
 void frmHome::mnuCreateYarrelvaluePyr_Click() { YarrelvaluePyramid(); }
 void frmHome::mnuWhatWeDoFunctionally_Click() { PendingHomeCommands::mnuWhatWeDoFunctionally_Click(); }
 void frmHome::mnuCreateTimeSavingsGraph_Click() { frmTimeWksht::instance().CreateTimeRangeGraphInExcel(); }
-void frmHome::mnuCreateGraphInstructionsFile_Click() { PendingCommands::ShowInstructions(2); }
+void frmHome::mnuCreateGraphInstructionsFile_Click() { Instructions::ShowInstructions(2); }
 void frmHome::mnuTimeProfileQuestionsPage_Click() { PendingCommands::CreateTimeProfileQuestionsPage(); }
-void frmHome::mnuExampleCompletedHRTimeEstimate_Click() { PendingCommands::ShowInstructions(3); }
+void frmHome::mnuExampleCompletedHRTimeEstimate_Click() { Instructions::ShowInstructions(3); }
 
 void frmHome::mnuWhatWeDoStrategicallyLandscape2page_Click()
 {
@@ -362,7 +365,7 @@ void frmHome::mnuWhatWeDoStrategicallyLandscape2page_Click()
 void frmHome::mnuWhatWeDoStrategically_Click() { PendingHomeCommands::mnuWhatWeDoStrategically_Click(); }
 void frmHome::mnu7AdvantageSummaryPage_Click() { ReportCards::mnu7AdvantageSummaryPage_Click(); }
 void frmHome::mnuSingleValuePages_Click() { ReportCards::mnuSingleValuePages_Click(); }
-void frmHome::mnuInstructions_Click() { PendingCommands::ShowInstructions(1); }
+void frmHome::mnuInstructions_Click() { Instructions::ShowInstructions(1); }
 
 void frmHome::mnu11tieredValuePages_Click()
 {
@@ -424,7 +427,7 @@ void frmHome::mnuParentHRProfileDocumentation_Click()
     Hide();
 }
 
-void frmHome::mnuHRTimeInstructions_Click() { PendingCommands::ShowInstructions(7); }
+void frmHome::mnuHRTimeInstructions_Click() { Instructions::ShowInstructions(7); }
 void frmHome::mnuShowTimeFactorForm_Click() { frmTimeWksht::instance().Show(); }
 void frmHome::mnuHRtimeWrksht_Click() { frmSurvey::instance().mnuHRtimeWrksht_Click(); }
 void frmHome::mnuHRcostsWrksht_Click() { HRCostsWorksheet::Create(); }
@@ -433,9 +436,9 @@ void frmHome::mnuHRcostsWrksht_Click() { HRCostsWorksheet::Create(); }
 // "Solution Design  |" and "Custom Solution Pages (Excel)  |".
 
 void frmHome::mnuShowValueConnector_Click() { PendingHomeCommands::ShowValueConnectionsScreen(); }
-void frmHome::mnuCustomSolutionsInstructions_Click() { PendingCommands::ShowInstructions(10); }
-void frmHome::mnuInstructionsForRankedWrkshts_Click() { PendingCommands::ShowInstructions(6); }
-void frmHome::mnuSelectSolutionsInstructions_Click() { PendingCommands::ShowInstructions(8); }
+void frmHome::mnuCustomSolutionsInstructions_Click() { Instructions::ShowInstructions(10); }
+void frmHome::mnuInstructionsForRankedWrkshts_Click() { Instructions::ShowInstructions(6); }
+void frmHome::mnuSelectSolutionsInstructions_Click() { Instructions::ShowInstructions(8); }
 void frmHome::mnuCreateReportCard_Click() { ReportCards::mnuCreateReportCard_Click(); }
 void frmHome::mnuCreateYarrelreportCard_Click() { ReportCards::mnuCreateYarrelreportCard_Click(); }
 void frmHome::mnuOverallNewServicesValue_Click() { Create_NEW_or_UNUSED_Services_Value_Report("Prospect"); }
@@ -617,9 +620,9 @@ void frmHome::mnuSwitchAps_click()
             if (action->objectName().startsWith("mnu", Qt::CaseInsensitive))
                 action->setVisible(true);
     }
-    Image1[0]->SetVisible(IsSalesEdition);
-    Image1[1]->SetVisible(!IsSalesEdition);
+    ApplyEditionPicture();
     Label1->SetCaption(IsSalesEdition ? "Easy 4-Step Sales Process \"Flow\"..."
                                       : "Easy 4-Step Assessment Process \"Flow\"...");
     Twips::SetLeft(Image3[3], IsSalesEdition ? 11670 : 13300);
+    PlaceStepMarkers();  // the menus the markers point at may have moved
 }

@@ -5,12 +5,6 @@
 // owner fills it in it shows nothing and changes nothing.
 namespace PendingCommands {
 
-// The instruction viewer with one of its topics.
-void ShowInstructions(int topic);
-// The new client folder with copies of the program and its pictures.
-void CreateNewProspectFolder();
-// The offering firm's web site in the default browser.
-void OpenFirmWebSite();
 // The time-profile questions page of the home form's command.
 void CreateTimeProfileQuestionsPage();
 // The blank and the filled survey workbooks, and the import of a completed one.
@@ -22,11 +16,5 @@ void CreateHRValueMatrix();
 // The two value-picture workbooks of the hidden tools menu.
 void CreateValuePicLowerHalfConsolidated();
 void CreateValuePicLowerHalfAligned();
-// The help form, the start-up instructions printout, the create-all runner
-// and the About box.
-void ShowHelp();
-void PrintStartUpInstructions();
-void CreateAllReports();
-void ShowAbout();
 
 }  // namespace PendingCommands
