@@ -19,7 +19,7 @@ void BigSampleWithInterest()
     frmSurvey::instance().FillSample("Big");
     PV::ProspectName = "Acme Widgets, Inc.";
     int n = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (!PV::Qendraarray(row, 0).toString().empty() && ++n % 7 == 0)
             PV::Qendraarray(row, 5) = Variant(PV::Tick);
 }

@@ -78,12 +78,12 @@ void AddRankedSheet(WorkbookFrame::Run& run)
     static const double widths[] = {38, 5, 5, 5, 1, 38, 3};
     for (int column = 1; column <= 7; ++column)
         run.Do([&] { sheet.Columns(column).SetColumnWidth(widths[column - 1]); });
-    run.PlaceLogo();
+    run.PlaceLogo(sheet);
     WriteFixedCells(run, sheet);
 
     int current = 11;
     int fresh = 11;
-    const int last = std::clamp<int>(PV::TotalNoItems, 0, SheetItems::LastRow);
+    const int last = std::clamp<int>(PV::TotalNoItems, 0, PV::LastProfileRow);
     for (int r = 1; r <= last; ++r) {
         if (SheetItems::IsCurrent(QendraarrayRanked, r)) {
             WriteCurrentItem(run, sheet.Cells(current++, 1), QendraarrayRanked, r);

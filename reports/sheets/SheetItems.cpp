@@ -1,7 +1,5 @@
 #include "reports/sheets/SheetItems.h"
 
-#include "core/PublicVariables.h"
-
 #include <algorithm>
 
 namespace SheetItems {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublicVariables.h"
 #include "platform/Variant.h"
 
 #include <functional>
@@ -14,13 +15,13 @@
 namespace SheetItems {
 
 inline constexpr int FirstRow = 1;
-inline constexpr int LastRow = 590;
+inline constexpr int LastRow = PublicVariables::LastProfileRow;
 
 // Nothing, or the empty text.
 bool IsBlank(const Variant& cell);
 
 // A profile-shaped table: Qendraarray, or the ranked list.
-using Profile = VariantTable<591, 51>;
+using Profile = PublicVariables::ProfileTable;
 
 // Rows of a profile (Qendraarray unless named).
 bool IsItem(const Profile& profile, int row);

@@ -2,7 +2,6 @@
 
 #include "core/PublicVariables.h"
 #include "platform/Clock.h"
-#include "platform/Numbers.h"
 #include "reports/sheets/SheetItems.h"
 #include "timeestimate/WorksheetParts.h"
 
@@ -50,7 +49,7 @@ void WriteTitleRows(Run& run, Worksheet& sheet, const std::string& subject)
     });
     run.Do([&] {
         CellRange date = sheet.Range("A3");
-        date.SetValue(Numbers::IntPart(Now()));
+        date.SetValue(Today());
         date.SetNumberFormat("m/d/yyyy");
         date.SetHorizontalAlignment(2);
         date.Font().SetSize(10);
@@ -92,12 +91,7 @@ void WriteLegend(Run& run, CellRange cell)
 
 void WriteHeading(Run& run, CellRange cell, const std::string& text)
 {
-    run.Do([&] {
-        cell.SetValue(text);
-        cell.Font().SetBold(true);
-        cell.Interior().SetColor(PV::ReportsColor);
-        cell.Font().SetColor(PV::ReportHeadingFontColor);
-    });
+    run.Do([&] { WorkbookFrame::SectionHeading(cell, text); });
 }
 
 void WriteMarkLabels(Run& run, CellRange first)
@@ -115,7 +109,7 @@ void WriteMarkLabels(Run& run, CellRange first)
     });
 }
 
-void WriteCurrentItem(Run& run, CellRange name, const VariantTable<591, 51>& profile, int row)
+void WriteCurrentItem(Run& run, CellRange name, const PV::ProfileTable& profile, int row)
 {
     CellRange cells = name.Resize(1, 4);
     CellRange marks = name.Offset(0, 1).Resize(1, 3);
@@ -148,15 +142,13 @@ void WriteNewItem(Run& run, CellRange name, const std::string& text, bool highli
 
 WorkbookFrame::GeneratorSettings ComparisonSettings()
 {
-    return Settings("Current_and_New_HR_Services.xls", "$1:$7", 7, 0);
+    WorkbookFrame::GeneratorSettings settings = Settings("Current_and_New_HR_Services.xls", "$1:$7", 7, 0);
+    settings.look.freezePanesAt = "A8";
+    return settings;
 }
 
 void BeginComparison(Run& run, Worksheet& sheet)
 {
-    run.Do([&] {
-        sheet.Range("A8").Select();
-        run.Book().ActiveWindow().SetFreezePanes(true);
-    });
     static const double widths[] = {38, 5, 5, 5, 0.5, 38, 0.5};
     for (int column = 1; column <= 7; ++column)
         run.Do([&] { sheet.Columns(column).SetColumnWidth(widths[column - 1]); });

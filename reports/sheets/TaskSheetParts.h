@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Variant.h"
+#include "core/PublicVariables.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "timeestimate/WorkbookFrame.h"
 
@@ -57,7 +57,7 @@ void WriteMarkLabels(WorkbookFrame::Run& run, Spreadsheet::CellRange first);
 // 2 to 4 the marks in Wingdings, bold, centred; hairline borders on every
 // edge of the four cells; all four pale yellow when column 5 is ticked; the
 // three marks pale yellow when the item has none of them.
-void WriteCurrentItem(WorkbookFrame::Run& run, Spreadsheet::CellRange name, const VariantTable<591, 51>& profile,
+void WriteCurrentItem(WorkbookFrame::Run& run, Spreadsheet::CellRange name, const PublicVariables::ProfileTable& profile,
                       int row);
 
 // A new item: the text in a hairline box, pale yellow when `highlight`; with
@@ -69,7 +69,8 @@ void WriteNewItem(WorkbookFrame::Run& run, Spreadsheet::CellRange name, const st
 // ---- The two comparison sheets (side-by-side and fee-split), which share
 // their file name, "Current_and_New_HR_Services.xls".
 WorkbookFrame::GeneratorSettings ComparisonSettings();
-// After the frame's start: panes frozen below row 7, the column widths
+// Its frame also freezes the panes below row 7 (A8 the first scrolling cell).
+// After the frame's start: the column widths
 // (A 38, B to D 5, E 0.5, F 38, G 0.5), the logo ending at column G, the
 // title rows and A5 "Your Current Efforts / Initiatives" with "Current"
 // underlined.

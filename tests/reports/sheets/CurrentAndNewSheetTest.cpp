@@ -133,7 +133,7 @@ protected:
     void SetUp() override
     {
         Start(EditionPreset::Korvex);
-        for (int row : Items(1, 590))
+        for (int row : Items(1, PV::LastProfileRow))
             if (row % 3 == 0)
                 Tick(row, row % 2 ? "1" : "15");
             else if (row % 5 == 0)
@@ -205,7 +205,7 @@ TEST_F(RankedSheet, ListsBothColumnsInTheRankingsOrder)
     EXPECT_TRUE(std::is_sorted(current.begin(), current.end()));
     EXPECT_TRUE(std::is_sorted(fresh.begin(), fresh.end()));
     int currentItems = 0, newItems = 0;
-    for (int row : Items(1, 590)) {
+    for (int row : Items(1, PV::LastProfileRow)) {
         if (PV::IsTicked(PV::Qendraarray(row, 1)))
             ++currentItems;
         else

@@ -93,7 +93,7 @@ TEST(SurveyAreaWalk, RowsStopAtTheLastProfileRow)
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].lastRow, 575);
     EXPECT_EQ(sections[1].firstRow, 576);
-    EXPECT_EQ(sections[1].lastRow, 590);
+    EXPECT_EQ(sections[1].lastRow, PV::LastProfileRow);
     EXPECT_EQ(Pages(entries).back().firstRow, 601);
     EXPECT_LT(Pages(entries).back().lastRow, Pages(entries).back().firstRow) << "an empty range";
 }
@@ -125,7 +125,7 @@ TEST_P(RealSurveyList, EveryItemInExactlyOnePlace)
     for (const Page& page : Pages(entries))
         for (int row : SheetItems::Rows(page.firstRow, page.lastRow, [](int r) { return SheetItems::IsItem(r); }))
             ++onPages[row];
-    const std::vector<int> items = SheetItems::Rows(1, 590, [](int r) { return SheetItems::IsItem(r); });
+    const std::vector<int> items = SheetItems::Rows(1, PV::LastProfileRow, [](int r) { return SheetItems::IsItem(r); });
     EXPECT_EQ(static_cast<int>(items.size()), PV::TotalNoItems);
     for (int row : items) {
         EXPECT_EQ(inSections[row], 1) << "row " << row;

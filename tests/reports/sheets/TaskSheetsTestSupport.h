@@ -50,7 +50,7 @@ inline void Tick(int row, const std::string& columns)
 
 inline void TickAll(const std::string& columns)
 {
-    for (int row : Items(1, 590))
+    for (int row : Items(1, PV::LastProfileRow))
         Tick(row, columns);
 }
 
@@ -117,7 +117,7 @@ inline void ExpectEachOnce(const Spreadsheet::ReadSheet& sheet, const std::vecto
 {
     const std::map<std::string, int> counts = TextCounts(sheet);
     const auto count = [&](const std::string& text) { return counts.count(text) ? counts.at(text) : 0; };
-    for (int row : Items(1, 590))
+    for (int row : Items(1, PV::LastProfileRow))
         EXPECT_EQ(count(Item(row)), 1) << Item(row);
     for (const std::string& heading : headings)
         EXPECT_EQ(count(heading), 1) << heading;
