@@ -107,6 +107,13 @@ void WriteMarkLabels(Run& run, CellRange first)
         cells.Font().SetBold(true);
         cells.Font().SetSize(6);
     });
+    // The spreadsheet application grows a row of its own accord to show the
+    // labels' two wrapped lines; this layer sizes rows by their fonts only.
+    run.Do([&] {
+        const double twoLines = 2 * RowHeightForFont(6);
+        if (first.RowHeight() < twoLines)
+            first.EntireRow().SetRowHeight(twoLines);
+    });
 }
 
 void WriteCurrentItem(Run& run, CellRange name, const PV::ProfileTable& profile, int row)

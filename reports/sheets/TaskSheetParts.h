@@ -49,7 +49,8 @@ void WriteLegend(WorkbookFrame::Run& run, Spreadsheet::CellRange cell);
 void WriteHeading(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, const std::string& text);
 
 // "Exec Time", "Admin Time", "Fees / Costs" in the cell and the two right of
-// it: centred, bottom-aligned, wrapped, bold, 6 point.
+// it: centred, bottom-aligned, wrapped, bold, 6 point; the row as high as
+// two lines of them.
 void WriteMarkLabels(WorkbookFrame::Run& run, Spreadsheet::CellRange first);
 
 // A current item at `name` and its three marks right of it, from row `row`

@@ -86,6 +86,11 @@ TEST(CurrentTaskSheet, FourAreaListWithThreeCurrentItemsReadsBack)
     EXPECT_EQ(label.horizontalAlignment, 3);
     EXPECT_EQ(label.verticalAlignment, 3);
     EXPECT_FALSE(label.fill);
+    // The labels' row holds their two wrapped lines, as the spreadsheet
+    // application grows it; the other rows keep their font's height.
+    EXPECT_DOUBLE_EQ(sheet.rowHeight(7), 16.5);
+    EXPECT_DOUBLE_EQ(sheet.rowHeight(11), sheet.rowHeight(8));
+    EXPECT_LT(sheet.rowHeight(8), 16.5);
 
     // Marks in Wingdings, bold, centred; every edge of the four cells.
     for (const char* cell : {"A8", "B8", "C8", "D8"})
