@@ -107,7 +107,9 @@ void AddStrategicReports(std::vector<Step>& steps)
 
 void AddTaskSheets(std::vector<Step>& steps)
 {
-    NotBuiltYet(steps, {"mnuCurrentStuff_Click", "mnuNewStuff_Click", "mnuCurrentAndNewStuff_Click"});
+    steps.push_back(Survey("mnuCurrentStuff_Click", &frmSurvey::mnuCurrentStuff_Click));
+    steps.push_back(Survey("mnuNewStuff_Click", &frmSurvey::mnuNewStuff_Click));
+    steps.push_back(Survey("mnuCurrentAndNewStuff_Click", &frmSurvey::mnuCurrentAndNewStuff_Click));
 }
 
 std::vector<Step> SalesSteps()

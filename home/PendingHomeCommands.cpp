@@ -12,10 +12,6 @@ void YarrelvaluePyramid() {}
 void CreateTieredLifecycleSheets(const std::string&) {}
 void mnuWhatWeDoFunctionally_Click() {}
 void mnuWhatWeDoStrategically_Click() {}
-void mnuCurrentStuff_Click() {}
-void mnuNewStuff_Click() {}
-void mnuCurrentAndNewStuff_Click() {}
-void mnuCurrentAndNewStuff_Click2() {}
 void mnuShow3GroupedList_Click() {}
 void Create_NEW_or_UNUSED_Services_Value_Report(const std::string&) {}
 void mnuNewEElifecycleValue_Click() {}

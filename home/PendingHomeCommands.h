@@ -28,10 +28,6 @@ void CreateTieredLifecycleSheets(const std::string& editionCode);
 // Task and offering sheets.
 void mnuWhatWeDoFunctionally_Click();
 void mnuWhatWeDoStrategically_Click();  // reads and clears Landscape2page
-void mnuCurrentStuff_Click();
-void mnuNewStuff_Click();
-void mnuCurrentAndNewStuff_Click();
-void mnuCurrentAndNewStuff_Click2();
 void mnuShow3GroupedList_Click();
 
 // Value impact reports.

@@ -461,9 +461,9 @@ void frmHome::mnuSafetyWCreport_Click() { PendingHomeCommands::TacticalReport(8)
 void frmHome::mnuComplianceReport_Click() { PendingHomeCommands::TacticalReport(9); }
 void frmHome::mnuRecordsHRISreport_Click() { PendingHomeCommands::TacticalReport(10); }
 void frmHome::mnuSeparationReport_Click() { PendingHomeCommands::TacticalReport(11); }
-void frmHome::mnuCurrentStuff_Click() { PendingHomeCommands::mnuCurrentStuff_Click(); }
-void frmHome::mnuNewStuff_Click() { PendingHomeCommands::mnuNewStuff_Click(); }
-void frmHome::mnuCurrentAndNewStuff_Click() { PendingHomeCommands::mnuCurrentAndNewStuff_Click(); }
+void frmHome::mnuCurrentStuff_Click() { frmSurvey::instance().mnuCurrentStuff_Click(); }
+void frmHome::mnuNewStuff_Click() { frmSurvey::instance().mnuNewStuff_Click(); }
+void frmHome::mnuCurrentAndNewStuff_Click() { frmSurvey::instance().mnuCurrentAndNewStuff_Click(); }
 void frmHome::mnuExistingStrategicValue_Click() { PendingHomeCommands::mnuExistingStrategicValue_Click(); }
 void frmHome::mnuExistingEElifecycleValue_Click() { PendingHomeCommands::mnuExistingEElifecycleValue_Click(); }
 void frmHome::mnuUnusedServicesValue_Click() { Create_NEW_or_UNUSED_Services_Value_Report("Client"); }
@@ -603,7 +603,7 @@ void frmHome::mnuFeeInclusiveOfferingHRBIF_Click() { PendingHomeCommands::Export
 void frmHome::mnuServiceHoursEstimate_Click() { ServiceHoursEstimates::mnuServiceHoursEstimate_Click(); }
 void frmHome::mnuNEWservicesHrsEst_Click() { ServiceHoursEstimates::mnuNEWservicesHrsEst_Click(); }
 void frmHome::mnuExportSelectedArrayToExcel_Click() { PendingHomeCommands::ExportSelectedArray(); }
-void frmHome::mnuOnlineDoDont_Click() { PendingHomeCommands::mnuCurrentAndNewStuff_Click2(); }
+void frmHome::mnuOnlineDoDont_Click() { frmSurvey::instance().mnuCurrentAndNewStuff_Click2(); }
 
 // Flips the running program between the sales and the assessment edition.
 void frmHome::mnuSwitchAps_click()

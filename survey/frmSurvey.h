@@ -92,6 +92,15 @@ public:
     void mnuValuePicLowerHalfConsolidated_Click();
     void mnuValuePicLowerHalfAligned_Click();
     void mnuHRvalueMatrix_Click();
+    // The task sheets (the report menu stays hidden; the home form and the
+    // create-all run call them). mnuCurrentAndNewStuff_Click2 has no menu
+    // here: the home form's hidden demo tools call it.
+    void mnuExcelReportsParent_Click() {}
+    void mnuCreateServiceBreakout_Click() {}
+    void mnuCurrentStuff_Click();
+    void mnuNewStuff_Click();
+    void mnuCurrentAndNewStuff_Click();
+    void mnuCurrentAndNewStuff_Click2();
     void mnuFillSample20EmployeesUnderTools_Click();
     void mnuFillSample100EmployeesUnderTools_Click();
 

@@ -19,6 +19,7 @@
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
+#include "reports/sheets/TaskSheets.h"
 #include "survey/PendingCommands.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/HRTimeWorksheet.h"
@@ -101,6 +102,16 @@ void frmSurvey::BuildMenus()
     Item(worksheets, "mnuHRtimeWrksht", "HR Time Worksheet", [this] { mnuHRtimeWrksht_Click(); });
     Item(worksheets, "mnuHRcostsWrksht", "HR Costs Worksheet", [this] { mnuHRcostsWrksht_Click(); });
 
+    QMenu* reports = BarMenu(bar, "mnuExcelReportsParent", "Create Custom Value Reports (Excel)",
+                             [this] { mnuExcelReportsParent_Click(); });
+    Submenu(reports, "mnuCreateServiceBreakout", "Tactical HR Value Reports (Excel)",
+            [this] { mnuCreateServiceBreakout_Click(); });
+    QMenu* functional = Menus::AddSubmenu(reports, "mnuFunctional", "Functional HR Reports");
+    Item(functional, "mnuCurrentStuff", "All CURRENT Functions and Products", [this] { mnuCurrentStuff_Click(); });
+    Item(functional, "mnuNewStuff", "All NEW Functions and Products", [this] { mnuNewStuff_Click(); });
+    Item(functional, "mnuCurrentAndNewStuff", "Current AND New, Side-by-Side",
+         [this] { mnuCurrentAndNewStuff_Click(); });
+
     Menus::OnClick(Menus::AddCommand(bar, "mnuSurveyInstructions", "Instructions"),
                    [this] { mnuSurveyInstructions_Click(); });
 
@@ -132,9 +143,10 @@ void frmSurvey::BuildMenus()
          [this] { mnuFillSample100EmployeesUnderTools_Click(); });
 
     // Hidden in the form's design.
-    for (const char* name :
-         {"mnuEditClientProfile", "mnuParentValueIllustrationsGeneric", "mnuTimeAndCostsParentMenu", "mnuHelpParent"})
+    for (const char* name : {"mnuEditClientProfile", "mnuParentValueIllustrationsGeneric", "mnuTimeAndCostsParentMenu",
+                             "mnuExcelReportsParent", "mnuHelpParent"})
         Menus::SetVisible(this, name, false);
+    Menus::SetEnabled(this, "mnuCreateServiceBreakout", false);
 }
 
 // ---- Leaving the survey.
@@ -289,6 +301,28 @@ void frmSurvey::mnuHRtimeWrksht_Click()
 void frmSurvey::mnuHRcostsWrksht_Click()
 {
     HRCostsWorksheet::Create();
+}
+
+// ---- Task sheets.
+
+void frmSurvey::mnuCurrentStuff_Click()
+{
+    TaskSheets::mnuCurrentStuff_Click();
+}
+
+void frmSurvey::mnuNewStuff_Click()
+{
+    TaskSheets::mnuNewStuff_Click();
+}
+
+void frmSurvey::mnuCurrentAndNewStuff_Click()
+{
+    TaskSheets::mnuCurrentAndNewStuff_Click();
+}
+
+void frmSurvey::mnuCurrentAndNewStuff_Click2()
+{
+    TaskSheets::mnuCurrentAndNewStuff_Click2();
 }
 
 // ---- Help and settings.
