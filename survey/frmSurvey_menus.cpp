@@ -101,6 +101,8 @@ void frmSurvey::BuildMenus()
     Item(worksheets, "mnuHRtimeWrksht", "HR Time Worksheet", [this] { mnuHRtimeWrksht_Click(); });
     Item(worksheets, "mnuHRcostsWrksht", "HR Costs Worksheet", [this] { mnuHRcostsWrksht_Click(); });
 
+    BuildReportMenus(bar);
+
     Menus::OnClick(Menus::AddCommand(bar, "mnuSurveyInstructions", "Instructions"),
                    [this] { mnuSurveyInstructions_Click(); });
 
