@@ -90,6 +90,20 @@ TEST_F(SmallProfile, StrategicReportSplitsCurrentAndNewBySection)
     EXPECT_EQ(model.styleAt(2, 1).fill, Rgb(255, 204, 0));
 }
 
+// The spreadsheet application fits wrapped rows to their lines; the saved
+// rows are given those heights.
+TEST_F(SmallProfile, WrappedTitleAndMarkLabelsGetTheirLines)
+{
+    const auto book = ValueImpactReports::HRvalueReportGenerator("Long Term Cost Containment\n(Health, WC, SUI)", 3,
+                                                                 15, "Long_Term_Cost_Containment.xls");
+    ASSERT_TRUE(book);
+    const Worksheet& model = book->Worksheets(1);
+    EXPECT_EQ(model.rowHeight(2), 2 * RowHeightForFont(12));
+    EXPECT_EQ(model.rowHeight(11), 2 * RowHeightForFont(6));
+    EXPECT_EQ(Text(Saved("Long_Term_Cost_Containment.xlsx").sheets.at(0), 2, 1),
+              "Long Term Cost Containment\n(Health, WC, SUI)");
+}
+
 TEST_F(SmallProfile, StrategicReportOfTheSalesEdition)
 {
     Load(EditionPreset::Dunmere);

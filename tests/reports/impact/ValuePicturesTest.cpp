@@ -56,6 +56,7 @@ TEST_F(SmallProfile, NewStrategicPictureByObjectiveAndSection)
     EXPECT_EQ(model.pageSetup().Orientation(), xlLandscape);
     EXPECT_EQ(model.pageSetup().RightFooter(), "&\"Arial,Italic\"&4" + PV::ProductLongName + " Ambervale");
     EXPECT_FALSE(model.ProtectContents());
+    EXPECT_EQ(model.rowHeight(7), 2 * RowHeightForFont(11));  // "Long Term Cost Containment" wraps
 }
 
 TEST_F(SmallProfile, SelectedSolutionsColourProposedItems)
@@ -149,6 +150,8 @@ TEST_F(SmallProfile, LifecyclePictureBandsAndTheSplitArea)
     EXPECT_EQ(model.pageSetup().Orientation(), xlLandscape);
     EXPECT_EQ(model.columnWidth(2), 0.5);
     EXPECT_EQ(model.columnWidth(23), 21);
+    EXPECT_EQ(model.rowHeight(6), 2 * RowHeightForFont(11));
+    EXPECT_EQ(model.rowHeight(12), 2 * RowHeightForFont(11));
 }
 
 TEST_F(SmallProfile, FormattingNoticeGivesWayOnlyToTheCreateAllRun)
