@@ -4,6 +4,8 @@
 #include "reports/cards/CardsTestSupport.h"
 #include "survey/frmSurvey.h"
 
+#include <QImage>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -153,6 +155,28 @@ TEST_F(SmallProfile, RankedSheetListsTheRankedOrder)
         EXPECT_EQ(Fill(model, 14, 6), selected ? std::nullopt : std::optional<long>(Yellow));  // interest
         EXPECT_EQ(model.styleAt(11, 2).font.name, "Wingdings");
         EXPECT_EQ(model.pageSetup().Zoom(), 100);
+    }
+}
+
+// The logo ends where column G begins, on the ranked sheet too.
+TEST_F(SmallProfile, LogoEndsAtColumnGOfBothSheets)
+{
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    PV::LogoFile = TestDoubles::programFolder() + "/logo.bmp";
+    ASSERT_TRUE(image.save(QString::fromStdString(PV::LogoFile), "BMP"));
+    PV::LogoFound = true;
+    Rank();
+    PV::CreateImpactSheets = 1;
+    const auto book = BusinessProtection();
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(dialogs().boxes.empty());
+    for (int index : {1, 2}) {
+        Worksheet& sheet = book->Worksheets(index);
+        ASSERT_EQ(sheet.ShapesCount(), 1) << index;
+        const Shape& logo = sheet.Shapes(1);
+        EXPECT_DOUBLE_EQ(logo.Left() + logo.Width(), sheet.Cells(1, 7).Left()) << index;
+        EXPECT_DOUBLE_EQ(logo.Top(), 0) << index;
     }
 }
 
