@@ -17,6 +17,7 @@
 #include "platform/Shell.h"
 #include "platform/forms/FormBase.h"
 #include "platform/spreadsheet/Workbook.h"
+#include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
 
 #include "tests/core/CoreTestSupport.h"
@@ -140,6 +141,19 @@ void RunToSavedFile(benchmark::State& state, Generate generate)
 
 // The report cards' sample-like profile: two items in five ticked, every
 // seventh other one proposed; ranked by the mode given.
+// The 100-employee sample profile; the sample has no comments, so every
+// third item it does not tick is proposed, which gives the lists of new
+// items their proposals too.
+inline void BigSampleWithProposals()
+{
+    namespace PV = PublicVariables;
+    frmSurvey::instance().FillSample("Big");
+    int n = 0;
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
+        if (!PV::Qendraarray(row, 0).toString().empty() && !PV::IsTicked(PV::Qendraarray(row, 1)) && ++n % 3 == 0)
+            PV::Qendraarray(row, 6) = Variant("proposed");
+}
+
 inline void CardProfile(int16_t rankingMode, bool selectedSolutions)
 {
     PublicVariables::NumberItems(PublicVariables::LastProfileRow);

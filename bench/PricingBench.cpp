@@ -13,20 +13,11 @@ namespace {
 
 namespace PV = PublicVariables;
 
-void BigSampleWithProposals()
-{
-    frmSurvey::instance().FillSample("Big");
-    int n = 0;
-    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
-        if (!PV::Qendraarray(row, 0).toString().empty() && !PV::IsTicked(PV::Qendraarray(row, 1)) && ++n % 3 == 0)
-            PV::Qendraarray(row, 6) = Variant("proposed");
-}
-
 template <typename Generate>
 void RunEstimate(benchmark::State& state, Generate generate)
 {
     BenchSupport::Program program(state.range(0) ? EditionPreset::Korvex : EditionPreset::Dunmere);
-    BigSampleWithProposals();
+    BenchSupport::BigSampleWithProposals();
     BenchSupport::RunToSavedFile(state, generate);
 }
 

@@ -101,8 +101,12 @@ Step LifecycleValuePicture()
 
 void AddStrategicReports(std::vector<Step>& steps)
 {
-    NotBuiltYet(steps, {"mnuAssetProtection_Click", "mnuLongTermCostContain_Click", "mnuTurnover_Click",
-                "mnuTalentAttract_Click", "mnuEmployeeProductivity_Click", "mnuLeverageResources_Click"});
+    steps.push_back(Survey("mnuAssetProtection_Click", &frmSurvey::mnuAssetProtection_Click));
+    steps.push_back(Survey("mnuLongTermCostContain_Click", &frmSurvey::mnuLongTermCostContain_Click));
+    steps.push_back(Survey("mnuTurnover_Click", &frmSurvey::mnuTurnover_Click));
+    steps.push_back(Survey("mnuTalentAttract_Click", &frmSurvey::mnuTalentAttract_Click));
+    steps.push_back(Survey("mnuEmployeeProductivity_Click", &frmSurvey::mnuEmployeeProductivity_Click));
+    steps.push_back(Survey("mnuLeverageResources_Click", &frmSurvey::mnuLeverageResources_Click));
 }
 
 void AddTaskSheets(std::vector<Step>& steps)
@@ -136,10 +140,19 @@ std::vector<Step> AssessmentSteps()
         steps.push_back(LifecycleValuePicture());
     AddStrategicReports(steps);
     // The tactical reports of lifecycle areas 1 to 11.
-    NotBuiltYet(steps, {"mnuRecruitingReport_Click", "mnuHiringReport_Click", "mnuCompensationReport_Click",
-                "mnuBenefitsReport_Click", "mnuPayrollAndTax_Click", "mnuPerformanceMgmntReport_Click",
-                "mnuWorkplaceLiabilityReport_Click", "mnuSafetyWCreport_Click", "mnuComplianceReport_Click",
-                "mnuRecordsHRISreport_Click", "mnuSeparationReport_Click"});
+    for (const auto& [name, report] : std::initializer_list<std::pair<const char*, void (frmSurvey::*)()>>{
+             {"mnuRecruitingReport_Click", &frmSurvey::mnuRecruitingReport_Click},
+             {"mnuHiringReport_Click", &frmSurvey::mnuHiringReport_Click},
+             {"mnuCompensationReport_Click", &frmSurvey::mnuCompensationReport_Click},
+             {"mnuBenefitsReport_Click", &frmSurvey::mnuBenefitsReport_Click},
+             {"mnuPayrollAndTax_Click", &frmSurvey::mnuPayrollAndTax_Click},
+             {"mnuPerformanceMgmntReport_Click", &frmSurvey::mnuPerformanceMgmntReport_Click},
+             {"mnuWorkplaceLiabilityReport_Click", &frmSurvey::mnuWorkplaceLiabilityReport_Click},
+             {"mnuSafetyWCreport_Click", &frmSurvey::mnuSafetyWCreport_Click},
+             {"mnuComplianceReport_Click", &frmSurvey::mnuComplianceReport_Click},
+             {"mnuRecordsHRISreport_Click", &frmSurvey::mnuRecordsHRISreport_Click},
+             {"mnuSeparationReport_Click", &frmSurvey::mnuSeparationReport_Click}})
+        steps.push_back(Survey(name, report));
     AddTaskSheets(steps);
     return steps;
 }

@@ -13,18 +13,6 @@ void CreateTieredLifecycleSheets(const std::string&) {}
 void mnuWhatWeDoFunctionally_Click() {}
 void mnuWhatWeDoStrategically_Click() {}
 void mnuShow3GroupedList_Click() {}
-void Create_NEW_or_UNUSED_Services_Value_Report(const std::string&) {}
-void mnuNewEElifecycleValue_Click() {}
-void mnuExistingStrategicValue_Click() {}
-void mnuExistingEElifecycleValue_Click() {}
-void mnuAssetProtection_Click() {}
-void mnuExpenseMgmt_Click() {}
-void mnuLongTermCostContain_Click() {}
-void mnuTurnover_Click() {}
-void mnuTalentAttract_Click() {}
-void mnuEmployeeProductivity_Click() {}
-void mnuLeverageResources_Click() {}
-void TacticalReport(int) {}
 void mnuCheckAllAdmin_Click() {}
 void mnuOptimizeAnArea_Click() {}
 void mnuPrintHomeScreenMenuNames_Click() {}

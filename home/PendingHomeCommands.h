@@ -30,21 +30,6 @@ void mnuWhatWeDoFunctionally_Click();
 void mnuWhatWeDoStrategically_Click();  // reads and clears Landscape2page
 void mnuShow3GroupedList_Click();
 
-// Value impact reports.
-void Create_NEW_or_UNUSED_Services_Value_Report(const std::string& kind);  // "Prospect" or "Client"
-void mnuNewEElifecycleValue_Click();
-void mnuExistingStrategicValue_Click();
-void mnuExistingEElifecycleValue_Click();
-void mnuAssetProtection_Click();
-void mnuExpenseMgmt_Click();
-void mnuLongTermCostContain_Click();
-void mnuTurnover_Click();
-void mnuTalentAttract_Click();
-void mnuEmployeeProductivity_Click();
-void mnuLeverageResources_Click();
-// The tactical report of a lifecycle area, 1 (Recruiting) to 11 (Separation).
-void TacticalReport(int area);
-
 // The hidden tools menu.
 void mnuCheckAllAdmin_Click();
 void mnuOptimizeAnArea_Click();

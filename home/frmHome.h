@@ -189,6 +189,9 @@ public:
     void CreateHRValuePyramid();
     void YarrelvaluePyramid();
     void Create_NEW_or_UNUSED_Services_Value_Report(const std::string& kind);
+    // The UNUSED lifecycle value picture that the UNUSED strategic one runs
+    // after itself.
+    void CreateUnusedEElifecycleValue();
 
     // ---- Controls, at their places on the form (twips).
     std::array<FormFrame*, 4> Frame1{};  // the step panels

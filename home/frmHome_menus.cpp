@@ -19,6 +19,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
+#include "reports/impact/ValuePictures.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
 #include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/frmHRVPyr.h"
@@ -380,8 +381,10 @@ void frmHome::YarrelvaluePyramid() { PendingHomeCommands::YarrelvaluePyramid(); 
 
 void frmHome::Create_NEW_or_UNUSED_Services_Value_Report(const std::string& kind)
 {
-    PendingHomeCommands::Create_NEW_or_UNUSED_Services_Value_Report(kind);
+    ValuePictures::Create_NEW_or_UNUSED_Services_Value_Report(kind);
 }
+
+void frmHome::CreateUnusedEElifecycleValue() { ValuePictures::CreateUnusedEElifecycleValue(); }
 
 // ---------------------------------------------------------------------------
 // "Profit Impact Calculators |".
@@ -442,30 +445,30 @@ void frmHome::mnuSelectSolutionsInstructions_Click() { Instructions::ShowInstruc
 void frmHome::mnuCreateReportCard_Click() { ReportCards::mnuCreateReportCard_Click(); }
 void frmHome::mnuCreateYarrelreportCard_Click() { ReportCards::mnuCreateYarrelreportCard_Click(); }
 void frmHome::mnuOverallNewServicesValue_Click() { Create_NEW_or_UNUSED_Services_Value_Report("Prospect"); }
-void frmHome::mnuAssetProtection_Click() { PendingHomeCommands::mnuAssetProtection_Click(); }
-void frmHome::mnuExpenseMgmt_Click() { PendingHomeCommands::mnuExpenseMgmt_Click(); }
-void frmHome::mnuLongTermCostContain_Click() { PendingHomeCommands::mnuLongTermCostContain_Click(); }
-void frmHome::mnuTurnover_Click() { PendingHomeCommands::mnuTurnover_Click(); }
-void frmHome::mnuTalentAttract_Click() { PendingHomeCommands::mnuTalentAttract_Click(); }
-void frmHome::mnuEmployeeProductivity_Click() { PendingHomeCommands::mnuEmployeeProductivity_Click(); }
-void frmHome::mnuLeverageResources_Click() { PendingHomeCommands::mnuLeverageResources_Click(); }
-void frmHome::mnuNewEElifecycleValue_Click() { PendingHomeCommands::mnuNewEElifecycleValue_Click(); }
-void frmHome::mnuRecruitingReport_Click() { PendingHomeCommands::TacticalReport(1); }
-void frmHome::mnuHiringReport_Click() { PendingHomeCommands::TacticalReport(2); }
-void frmHome::mnuCompensationReport_Click() { PendingHomeCommands::TacticalReport(3); }
-void frmHome::mnuBenefitsReport_Click() { PendingHomeCommands::TacticalReport(4); }
-void frmHome::mnuPayrollAndTax_Click() { PendingHomeCommands::TacticalReport(5); }
-void frmHome::mnuPerformanceMgmntReport_Click() { PendingHomeCommands::TacticalReport(6); }
-void frmHome::mnuWorkplaceLiabilityReport_Click() { PendingHomeCommands::TacticalReport(7); }
-void frmHome::mnuSafetyWCreport_Click() { PendingHomeCommands::TacticalReport(8); }
-void frmHome::mnuComplianceReport_Click() { PendingHomeCommands::TacticalReport(9); }
-void frmHome::mnuRecordsHRISreport_Click() { PendingHomeCommands::TacticalReport(10); }
-void frmHome::mnuSeparationReport_Click() { PendingHomeCommands::TacticalReport(11); }
+void frmHome::mnuAssetProtection_Click() { frmSurvey::instance().mnuAssetProtection_Click(); }
+void frmHome::mnuExpenseMgmt_Click() { frmSurvey::instance().mnuExpenseMgmt_Click(); }
+void frmHome::mnuLongTermCostContain_Click() { frmSurvey::instance().mnuLongTermCostContain_Click(); }
+void frmHome::mnuTurnover_Click() { frmSurvey::instance().mnuTurnover_Click(); }
+void frmHome::mnuTalentAttract_Click() { frmSurvey::instance().mnuTalentAttract_Click(); }
+void frmHome::mnuEmployeeProductivity_Click() { frmSurvey::instance().mnuEmployeeProductivity_Click(); }
+void frmHome::mnuLeverageResources_Click() { frmSurvey::instance().mnuLeverageResources_Click(); }
+void frmHome::mnuNewEElifecycleValue_Click() { ValuePictures::mnuNewEElifecycleValue_Click(); }
+void frmHome::mnuRecruitingReport_Click() { frmSurvey::instance().mnuRecruitingReport_Click(); }
+void frmHome::mnuHiringReport_Click() { frmSurvey::instance().mnuHiringReport_Click(); }
+void frmHome::mnuCompensationReport_Click() { frmSurvey::instance().mnuCompensationReport_Click(); }
+void frmHome::mnuBenefitsReport_Click() { frmSurvey::instance().mnuBenefitsReport_Click(); }
+void frmHome::mnuPayrollAndTax_Click() { frmSurvey::instance().mnuPayrollAndTax_Click(); }
+void frmHome::mnuPerformanceMgmntReport_Click() { frmSurvey::instance().mnuPerformanceMgmntReport_Click(); }
+void frmHome::mnuWorkplaceLiabilityReport_Click() { frmSurvey::instance().mnuWorkplaceLiabilityReport_Click(); }
+void frmHome::mnuSafetyWCreport_Click() { frmSurvey::instance().mnuSafetyWCreport_Click(); }
+void frmHome::mnuComplianceReport_Click() { frmSurvey::instance().mnuComplianceReport_Click(); }
+void frmHome::mnuRecordsHRISreport_Click() { frmSurvey::instance().mnuRecordsHRISreport_Click(); }
+void frmHome::mnuSeparationReport_Click() { frmSurvey::instance().mnuSeparationReport_Click(); }
 void frmHome::mnuCurrentStuff_Click() { frmSurvey::instance().mnuCurrentStuff_Click(); }
 void frmHome::mnuNewStuff_Click() { frmSurvey::instance().mnuNewStuff_Click(); }
 void frmHome::mnuCurrentAndNewStuff_Click() { frmSurvey::instance().mnuCurrentAndNewStuff_Click(); }
-void frmHome::mnuExistingStrategicValue_Click() { PendingHomeCommands::mnuExistingStrategicValue_Click(); }
-void frmHome::mnuExistingEElifecycleValue_Click() { PendingHomeCommands::mnuExistingEElifecycleValue_Click(); }
+void frmHome::mnuExistingStrategicValue_Click() { ValuePictures::mnuExistingStrategicValue_Click(); }
+void frmHome::mnuExistingEElifecycleValue_Click() { ValuePictures::mnuExistingEElifecycleValue_Click(); }
 void frmHome::mnuUnusedServicesValue_Click() { Create_NEW_or_UNUSED_Services_Value_Report("Client"); }
 
 // ---------------------------------------------------------------------------

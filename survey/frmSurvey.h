@@ -4,6 +4,7 @@
 #include "platform/forms/FormBase.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class FormLabel;
 class FormLine;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 
 // The survey form: the catalogue one 25-row page at a time, with the section
@@ -92,17 +94,46 @@ public:
     void mnuValuePicLowerHalfConsolidated_Click();
     void mnuValuePicLowerHalfAligned_Click();
     void mnuHRvalueMatrix_Click();
-    // The task sheets (the report menu stays hidden; the home form and the
-    // create-all run call them). mnuCurrentAndNewStuff_Click2 has no menu
+    // The task sheets (under the hidden report menu below; the home form and
+    // the create-all run call them). mnuCurrentAndNewStuff_Click2 has no menu
     // here: the home form's hidden demo tools call it.
-    void mnuExcelReportsParent_Click() {}
-    void mnuCreateServiceBreakout_Click() {}
     void mnuCurrentStuff_Click();
     void mnuNewStuff_Click();
     void mnuCurrentAndNewStuff_Click();
     void mnuCurrentAndNewStuff_Click2();
     void mnuFillSample20EmployeesUnderTools_Click();
     void mnuFillSample100EmployeesUnderTools_Click();
+
+    // ---- The report menu "Create Custom Value Reports (Excel)" (hidden):
+    // the value impact reports, which the home form and the create-all
+    // runner call here.
+    void mnuExcelReportsParent_Click() {}
+    void mnuCreateValueReports_Click() {}
+    void mnuCreateServiceBreakout_Click() {}
+    void mnuSystemizationVersion2_Click();
+    void mnuAssetProtection_Click();
+    void mnuExpenseMgmt_Click();
+    void mnuLongTermCostContain_Click();
+    void mnuTurnover_Click();
+    void mnuTalentAttract_Click();
+    void mnuEmployeeProductivity_Click();
+    void mnuLeverageResources_Click();
+    void mnuRecruitingReport_Click();
+    void mnuHiringReport_Click();
+    void mnuCompensationReport_Click();
+    void mnuBenefitsReport_Click();
+    void mnuPayrollAndTax_Click();
+    void mnuPerformanceMgmntReport_Click();
+    void mnuWorkplaceLiabilityReport_Click();
+    void mnuSafetyWCreport_Click();
+    void mnuComplianceReport_Click();
+    void mnuRecordsHRISreport_Click();
+    void mnuSeparationReport_Click();
+    // The strategic value impact report of one objective.
+    void HRvalueReportGenerator(const std::string& StrategyName, int16_t NmbrOfStrategyItems, int16_t StrategyColumn,
+                                const std::string& ReportFileSaveName);
+    // The lifecycle area report of area 1 (Recruiting) to 11 (Separation).
+    void TacticalEeLifeCycleReports(Variant& TacticReportSelected);
 
     // ---- Public procedures.
     void FillTimeArrayWithZeros();
@@ -156,6 +187,7 @@ private:
     void ShowFirmLogo();
     void BuildGrid();
     void BuildMenus();
+    void BuildReportMenus(QMenuBar* bar);
     void AddSectionEntries();
     void SetTabOrder();
     void SetCaptionForClient();

@@ -102,15 +102,7 @@ void frmSurvey::BuildMenus()
     Item(worksheets, "mnuHRtimeWrksht", "HR Time Worksheet", [this] { mnuHRtimeWrksht_Click(); });
     Item(worksheets, "mnuHRcostsWrksht", "HR Costs Worksheet", [this] { mnuHRcostsWrksht_Click(); });
 
-    QMenu* reports = BarMenu(bar, "mnuExcelReportsParent", "Create Custom Value Reports (Excel)",
-                             [this] { mnuExcelReportsParent_Click(); });
-    Submenu(reports, "mnuCreateServiceBreakout", "Tactical HR Value Reports (Excel)",
-            [this] { mnuCreateServiceBreakout_Click(); });
-    QMenu* functional = Menus::AddSubmenu(reports, "mnuFunctional", "Functional HR Reports");
-    Item(functional, "mnuCurrentStuff", "All CURRENT Functions and Products", [this] { mnuCurrentStuff_Click(); });
-    Item(functional, "mnuNewStuff", "All NEW Functions and Products", [this] { mnuNewStuff_Click(); });
-    Item(functional, "mnuCurrentAndNewStuff", "Current AND New, Side-by-Side",
-         [this] { mnuCurrentAndNewStuff_Click(); });
+    BuildReportMenus(bar);
 
     Menus::OnClick(Menus::AddCommand(bar, "mnuSurveyInstructions", "Instructions"),
                    [this] { mnuSurveyInstructions_Click(); });
@@ -144,9 +136,8 @@ void frmSurvey::BuildMenus()
 
     // Hidden in the form's design.
     for (const char* name : {"mnuEditClientProfile", "mnuParentValueIllustrationsGeneric", "mnuTimeAndCostsParentMenu",
-                             "mnuExcelReportsParent", "mnuHelpParent"})
+                             "mnuHelpParent"})
         Menus::SetVisible(this, name, false);
-    Menus::SetEnabled(this, "mnuCreateServiceBreakout", false);
 }
 
 // ---- Leaving the survey.

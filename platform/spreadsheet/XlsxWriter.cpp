@@ -660,7 +660,13 @@ private:
             const auto st = sheet.rowStyles().find(r);
             lxw_format* f = st != sheet.rowStyles().end() ? format(st->second) : nullptr;
             const auto h = heights.find(r);
-            const double height = h != heights.end() ? h->second : sheet.defaultRowHeight();
+            double height = h != heights.end() ? h->second : sheet.defaultRowHeight();
+            // The writer leaves out the height of a row of exactly 15 points,
+            // its own default; on a sheet whose default is another height
+            // the row would then shrink to that. A height a hair above is
+            // written as 15.
+            if (height == LXW_DEF_ROW_HEIGHT && sheet.defaultRowHeight() != LXW_DEF_ROW_HEIGHT)
+                height = std::nextafter(height, 16.0);
             worksheet_set_row_opt(ws, static_cast<lxw_row_t>(r - 1), height, f, &options);
         }
     }

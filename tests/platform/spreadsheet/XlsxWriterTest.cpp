@@ -388,6 +388,24 @@ TEST(XlsxWriter, SymbolFontsAreSavedWithTheSymbolCharacterSet)
                 HasSubstr("<rFont val=\"wingdings 3\"/><family val=\"2\"/><charset val=\"2\"/>"));
 }
 
+// On a sheet of small type an 11-point row is 15 points high, the height the
+// file format's writer takes for its default and would leave out.
+TEST(XlsxWriter, RowsOfFifteenPointsKeepTheirHeightOnASheetOfSmallType)
+{
+    Workbook book;
+    Worksheet& sheet = book.Worksheets(1);
+    sheet.Cells().Font().SetSize(6);
+    sheet.Cells(2, 1).SetValue("Prepared by");
+    sheet.Cells(2, 1).Font().SetSize(11);
+    sheet.Rows(3).SetRowHeight(15);
+    const std::string path = Folder() + "/Rows.xlsx";
+    ASSERT_TRUE(SaveWorkbook(book, path).ok);
+    const std::string xml = PackageTest::Entry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_THAT(xml, HasSubstr("<sheetFormatPr defaultRowHeight=\"8.25\" customHeight=\"1\"/>"));
+    EXPECT_THAT(xml, HasSubstr("<row r=\"2\" spans=\"1:1\" ht=\"15\" customHeight=\"1\">"));
+    EXPECT_THAT(xml, HasSubstr("<row r=\"3\" spans=\"1:1\" ht=\"15\" customHeight=\"1\"/>"));
+}
+
 TEST(XlsxWriter, FailedSavesAreReportedAndLeaveNothingBehind)
 {
     Workbook book;
