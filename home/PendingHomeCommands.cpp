@@ -6,9 +6,6 @@ void ShowValueConnectionsScreen() {}
 void HideValueConnectionsScreen() {}
 void ShowTestForm() {}
 void ImportWebSurvey() {}
-void HROutsourcingValuePyramid() {}
-void CreateHRValuePyramid() {}
-void YarrelvaluePyramid() {}
 void CreateTieredLifecycleSheets(const std::string&) {}
 void mnuWhatWeDoFunctionally_Click() {}
 void mnuWhatWeDoStrategically_Click() {}

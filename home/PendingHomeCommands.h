@@ -19,10 +19,7 @@ void ShowTestForm();                // frmTest, before the printable dashboard
 // The web-survey import.
 void ImportWebSurvey();
 
-// Value illustration sheets.
-void HROutsourcingValuePyramid();
-void CreateHRValuePyramid();
-void YarrelvaluePyramid();
+// The tiered lifecycle sheets.
 void CreateTieredLifecycleSheets(const std::string& editionCode);
 
 // Task and offering sheets.

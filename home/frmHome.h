@@ -163,7 +163,7 @@ public:
     void mnuAbout_Click();
 
     // ---- Menu "Demo Tools" (hidden until the gesture on the pyramid).
-    void mnuHRValueMatrix_Click();
+    void mnuHRvalueMatrix_Click();
     void mnuCheckAllAdmin_Click();
     void mnuOptimizeAnArea_Click();
     void mnuPrintHomeScreenMenuNames_Click();

@@ -19,6 +19,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
+#include "reports/illustration/ValueIllustrations.h"
 #include "reports/impact/ValuePictures.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
 #include "screens/matrix/frmHRVRM.h"
@@ -233,7 +234,7 @@ void frmHome::BuildMenus()
     item(help, "mnuAbout", "About", &frmHome::mnuAbout_Click);
 
     QMenu* demo = Menus::AddMenu(bar, "mnuDemoTools", "Demo Tools");
-    item(demo, "mnuHRValueMatrix", "HR Value Matrix (Excel)", &frmHome::mnuHRValueMatrix_Click);
+    item(demo, "mnuHRValueMatrix", "HR Value Matrix (Excel)", &frmHome::mnuHRvalueMatrix_Click);
     item(demo, "mnuCheckAllAdmin", "Check All Admin's", &frmHome::mnuCheckAllAdmin_Click);
     item(demo, "mnuOptimizeAnArea", "Optimize an Strategic Area", &frmHome::mnuOptimizeAnArea_Click);
     item(demo, "mnuPrintHomeScreenMenuNames", "Print All Home Screens Menu Names",
@@ -375,9 +376,9 @@ void frmHome::mnu11tieredValuePages_Click()
 
 void frmHome::mnuCreateCleanSurveyOffHomeScreen_Click() { frmSurvey::instance().mnuCreateCleanSurvey_Click(); }
 
-void frmHome::HROutsourcingValuePyramid() { PendingHomeCommands::HROutsourcingValuePyramid(); }
-void frmHome::CreateHRValuePyramid() { PendingHomeCommands::CreateHRValuePyramid(); }
-void frmHome::YarrelvaluePyramid() { PendingHomeCommands::YarrelvaluePyramid(); }
+void frmHome::HROutsourcingValuePyramid() { ValueIllustrations::HROutsourcingValuePyramid(); }
+void frmHome::CreateHRValuePyramid() { ValueIllustrations::CreateHRValuePyramid(); }
+void frmHome::YarrelvaluePyramid() { ValueIllustrations::YarrelvaluePyramid(); }
 
 void frmHome::Create_NEW_or_UNUSED_Services_Value_Report(const std::string& kind)
 {
@@ -573,7 +574,7 @@ void frmHome::mnuAbout_Click() { frmSurvey::instance().mnuAbout_Click(); }
 // ---------------------------------------------------------------------------
 // "Demo Tools".
 
-void frmHome::mnuHRValueMatrix_Click() { frmSurvey::instance().mnuHRvalueMatrix_Click(); }
+void frmHome::mnuHRvalueMatrix_Click() { frmSurvey::instance().mnuHRvalueMatrix_Click(); }
 void frmHome::mnuCheckAllAdmin_Click() { PendingHomeCommands::mnuCheckAllAdmin_Click(); }
 void frmHome::mnuOptimizeAnArea_Click() { PendingHomeCommands::mnuOptimizeAnArea_Click(); }
 void frmHome::mnuPrintHomeScreenMenuNames_Click() { PendingHomeCommands::mnuPrintHomeScreenMenuNames_Click(); }

@@ -6,7 +6,6 @@ void CreateTimeProfileQuestionsPage() {}
 void CreateCleanSurvey() {}
 void CreateCompletedSurvey() {}
 void ImportExcelSurvey() {}
-void CreateHRValueMatrix() {}
 void CreateValuePicLowerHalfConsolidated() {}
 void CreateValuePicLowerHalfAligned() {}
 

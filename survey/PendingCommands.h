@@ -11,8 +11,6 @@ void CreateTimeProfileQuestionsPage();
 void CreateCleanSurvey();
 void CreateCompletedSurvey();
 void ImportExcelSurvey();
-// The HR value matrix workbook.
-void CreateHRValueMatrix();
 // The two value-picture workbooks of the hidden tools menu.
 void CreateValuePicLowerHalfConsolidated();
 void CreateValuePicLowerHalfAligned();

@@ -19,6 +19,7 @@
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
+#include "reports/illustration/ValueIllustrations.h"
 #include "reports/sheets/TaskSheets.h"
 #include "survey/PendingCommands.h"
 #include "timeestimate/HRCostsWorksheet.h"
@@ -415,5 +416,5 @@ void frmSurvey::mnuValuePicLowerHalfAligned_Click()
 
 void frmSurvey::mnuHRvalueMatrix_Click()
 {
-    PendingCommands::CreateHRValueMatrix();
+    ValueIllustrations::CreateHRValueMatrix();
 }

@@ -1,6 +1,7 @@
 #include "screens/matrix/frmHRVRM.h"
 
 #include "core/ClientDataFileTestSupport.h"
+#include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "screens/matrix/MatrixTestSupport.h"
 #include "screens/pyramid/frmHRVPyr.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,7 +137,11 @@ TEST(MatrixMoves, TheWorkbookCommandLeavesTheWalkThroughWhereItWas)
     frmHRVRM& matrix = OpenMatrix(false);
     for (int i = 0; i < 5; ++i)
         matrix.mnuNext_Click();
+    PublicVariables::AutoSaveExcelFiles = true;
+    dialogs().answer(Dialogs::vbOK);  // the one-time auto-save notice
     ASSERT_TRUE(Menus::Trigger(&matrix, "mnuPrintSelection"));
+    EXPECT_EQ(PublicVariables::LastSavedFilePath, TestDoubles::programFolder() + "/HR_Value_Matrix.xlsx");
+    EXPECT_TRUE(std::filesystem::exists(PublicVariables::LastSavedFilePath));
     EXPECT_TRUE(matrix.isVisible());
     EXPECT_EQ(matrix.MatrixStep, 5);
     EXPECT_TRUE(Menus::IsEnabled(&matrix, "mnuNext"));
