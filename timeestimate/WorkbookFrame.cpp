@@ -270,9 +270,10 @@ void Run::Save()
     const bool autoSave = settings_.save == SaveMode::AutoSave && PV::AutoSaveExcelFiles;
     const std::string path =
         SavePath(ProgramFolder(), settings_.fileName.empty() ? std::string("Book1.xlsx") : settings_.fileName);
-    if (autoSave)
-        PV::LastSavedFilePath = path;
     shown_ = ShowToUser(*book_, path, autoSave);
+    // Only a file that reached the program folder counts as the last saved.
+    if (autoSave && shown_.atTarget)
+        PV::LastSavedFilePath = path;
     // The layer has told the user why; the policy of the current stage
     // decides whether the command goes on.
     if (autoSave && !shown_.atTarget)

@@ -180,8 +180,9 @@ public:
     void Protect(Spreadsheet::Worksheet& sheet);
 
     void SetStage(int16_t stage);
-    // The save: with AutoSaveExcelFiles (and SaveMode::AutoSave) the path
-    // goes into LastSavedFilePath and the workbook is saved there; without
+    // The save: with AutoSaveExcelFiles (and SaveMode::AutoSave) the
+    // workbook is saved there, and the path goes into LastSavedFilePath once
+    // the file has reached it (a failed save leaves it as it was); without
     // it, or with SaveMode::ShowOnly, the workbook goes to a temporary folder
     // only. Either way it is then opened for the user, and a save that fails
     // is reported with the path and the reason.

@@ -32,7 +32,7 @@ std::unique_ptr<Workbook> mnuNEWservicesHrsEst_Click()
     WriteCostColumns(run, sheet, {"Full Loaded Hrly Bill or Cost Rate", {0, 0, 0, 0, 0, 0}, "=+RC[-4]*RC[-2]", "$#,##0"});
 
     WriteTitle(run, sheet, " Time / NEW Services Estimate For Pricing Purposes for:  ");
-    return PricingSheet::Finish(run);
+    return run.Finish();
 }
 
 }  // namespace ServiceHoursEstimates

@@ -202,13 +202,4 @@ void WriteTitle(Run& run, Worksheet& sheet, const char* titleText)
     });
 }
 
-std::unique_ptr<Workbook> Finish(Run& run)
-{
-    const std::string earlier = PV::LastSavedFilePath;
-    std::unique_ptr<Workbook> book = run.Finish();
-    if (!run.shown().atTarget)
-        PV::LastSavedFilePath = earlier;
-    return book;
-}
-
 }  // namespace PricingSheet

@@ -105,8 +105,4 @@ inline constexpr const char* RateFormat = "$#,##0";
 // point.
 void WriteTitle(WorkbookFrame::Run& run, Spreadsheet::Worksheet& sheet, const char* titleText);
 
-// Stage 3, the save and the closing warning; LastSavedFilePath keeps its
-// earlier value unless the workbook reached its place in the program folder.
-std::unique_ptr<Spreadsheet::Workbook> Finish(WorkbookFrame::Run& run);
-
 }  // namespace PricingSheet

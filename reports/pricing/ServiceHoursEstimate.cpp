@@ -83,7 +83,7 @@ std::unique_ptr<Workbook> mnuServiceHoursEstimate_Click()
     run.Do([&] { sheet.Range("D9:F9").Font().SetUnderline(xlUnderlineStyleSingle); });
 
     WriteTitle(run, sheet, " Time / Services Estimate For Pricing Purposes for:  ");
-    return PricingSheet::Finish(run);
+    return run.Finish();
 }
 
 }  // namespace ServiceHoursEstimates
