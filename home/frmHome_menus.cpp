@@ -15,11 +15,13 @@
 #include "home/PendingHomeCommands.h"
 #include "home/frmPictures.h"
 #include "platform/Dialogs.h"
+#include "platform/forms/CheckControls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
+#include "screens/connections/frmViewValue.h"
 #include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/frmHRVPyr.h"
 #include "survey/PendingCommands.h"
@@ -435,7 +437,7 @@ void frmHome::mnuHRcostsWrksht_Click() { HRCostsWorksheet::Create(); }
 // ---------------------------------------------------------------------------
 // "Solution Design  |" and "Custom Solution Pages (Excel)  |".
 
-void frmHome::mnuShowValueConnector_Click() { PendingHomeCommands::ShowValueConnectionsScreen(); }
+void frmHome::mnuShowValueConnector_Click() { frmViewValue::ShowInsteadOf(*this); }
 void frmHome::mnuCustomSolutionsInstructions_Click() { Instructions::ShowInstructions(10); }
 void frmHome::mnuInstructionsForRankedWrkshts_Click() { Instructions::ShowInstructions(6); }
 void frmHome::mnuSelectSolutionsInstructions_Click() { Instructions::ShowInstructions(8); }
@@ -527,8 +529,9 @@ void ChooseRankingMode(frmHome& home, int16_t mode)
         Menus::SetChecked(&home, other.item, &other == &chosen);
     if (mode == 0) {
         RankingTaskList::ClearRankedList();
-        // The value-connections screen's "List By Impact Rank" box follows
-        // once that screen exists.
+        // The value connections screen's lists follow (loaded hidden when
+        // it is not there yet).
+        frmViewValue::instance().Check2->SetValue(vbUnchecked);
     } else {
         RankingTaskList::RankTaskList(mode == 1);
     }
