@@ -2,8 +2,6 @@
 
 namespace PendingHomeCommands {
 
-void ShowValueConnectionsScreen() {}
-void HideValueConnectionsScreen() {}
 void ShowTestForm() {}
 void ImportWebSurvey() {}
 void CreateTieredLifecycleSheets(const std::string&) {}

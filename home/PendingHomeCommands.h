@@ -10,10 +10,6 @@
 namespace PendingHomeCommands {
 
 // Screens (each shows its screen and hides the home form).
-void ShowValueConnectionsScreen();  // frmViewValue
-// Hides frmViewValue, which loads it hidden when it is not there yet; the
-// matrix screen's load runs it.
-void HideValueConnectionsScreen();
 void ShowTestForm();                // frmTest, before the printable dashboard
 
 // The web-survey import.

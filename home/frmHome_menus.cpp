@@ -15,6 +15,7 @@
 #include "home/PendingHomeCommands.h"
 #include "home/frmPictures.h"
 #include "platform/Dialogs.h"
+#include "platform/forms/CheckControls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
@@ -22,6 +23,7 @@
 #include "reports/illustration/ValueIllustrations.h"
 #include "reports/impact/ValuePictures.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
+#include "screens/connections/frmViewValue.h"
 #include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/frmHRVPyr.h"
 #include "survey/PendingCommands.h"
@@ -439,7 +441,7 @@ void frmHome::mnuHRcostsWrksht_Click() { HRCostsWorksheet::Create(); }
 // ---------------------------------------------------------------------------
 // "Solution Design  |" and "Custom Solution Pages (Excel)  |".
 
-void frmHome::mnuShowValueConnector_Click() { PendingHomeCommands::ShowValueConnectionsScreen(); }
+void frmHome::mnuShowValueConnector_Click() { frmViewValue::ShowInsteadOf(*this); }
 void frmHome::mnuCustomSolutionsInstructions_Click() { Instructions::ShowInstructions(10); }
 void frmHome::mnuInstructionsForRankedWrkshts_Click() { Instructions::ShowInstructions(6); }
 void frmHome::mnuSelectSolutionsInstructions_Click() { Instructions::ShowInstructions(8); }
@@ -531,8 +533,9 @@ void ChooseRankingMode(frmHome& home, int16_t mode)
         Menus::SetChecked(&home, other.item, &other == &chosen);
     if (mode == 0) {
         RankingTaskList::ClearRankedList();
-        // The value-connections screen's "List By Impact Rank" box follows
-        // once that screen exists.
+        // The value connections screen's lists follow (loaded hidden when
+        // it is not there yet).
+        frmViewValue::instance().Check2->SetValue(vbUnchecked);
     } else {
         RankingTaskList::RankTaskList(mode == 1);
     }

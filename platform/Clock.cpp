@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -102,6 +103,12 @@ double Now()
 double Today()
 {
     return std::floor(Now());
+}
+
+std::string ShortDate(double day)
+{
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(day)));
+    return QLocale().toString(date, QLocale::ShortFormat).toStdString();
 }
 
 void SetClock(std::function<double()> clock)

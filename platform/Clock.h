@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -12,6 +13,9 @@ class QWidget;
 double Now();
 // Today as a whole day count: Now() without the time of day.
 double Today();
+// A day count as the date alone in the short date format of the user's
+// locale (QLocale's default, which follows the system's).
+std::string ShortDate(double day);
 // Replaces the clock that Now() and Today() read (tests fix the date with
 // it); an empty function restores the system clock.
 void SetClock(std::function<double()> clock);

@@ -1,5 +1,7 @@
 #include "platform/forms/CheckControls.h"
 
+#include "platform/forms/Colors.h"
+
 namespace {
 // The tick an entry had when ItemCheck was last considered, so that other
 // changes of the entry raise nothing.
@@ -26,43 +28,16 @@ int ToCheckValue(Qt::CheckState state)
 
 // ---------------------------------------------------------------------------
 
-FormCheckList::FormCheckList(QWidget* parent) : QListWidget(parent)
+FormCheckList::FormCheckList(QWidget* parent) : FormListBox(parent)
 {
     connect(this, &QListWidget::itemChanged, this, &FormCheckList::OnItemChanged);
 }
 
-void FormCheckList::AddItem(const std::string& text, int index)
+void FormCheckList::PrepareEntry(QListWidgetItem& item)
 {
-    auto* item = new QListWidgetItem(QString::fromStdString(text));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    item->setData(kLastCheck, static_cast<int>(Qt::Unchecked));
-    if (index < 0 || index >= count())
-        addItem(item);
-    else
-        insertItem(index, item);
-}
-
-void FormCheckList::RemoveItem(int index)
-{
-    delete takeItem(index);
-}
-
-void FormCheckList::Clear()
-{
-    clear();
-}
-
-std::string FormCheckList::List(int index) const
-{
-    const QListWidgetItem* entry = item(index);
-    return entry ? entry->text().toStdString() : std::string();
-}
-
-void FormCheckList::SetList(int index, const std::string& text)
-{
-    if (QListWidgetItem* entry = item(index))
-        entry->setText(QString::fromStdString(text));
+    item.setFlags(item.flags() | Qt::ItemIsUserCheckable);
+    item.setCheckState(Qt::Unchecked);
+    item.setData(kLastCheck, static_cast<int>(Qt::Unchecked));
 }
 
 bool FormCheckList::Checked(int index) const
@@ -102,4 +77,14 @@ FormCheckBox::FormCheckBox(const std::string& caption, QWidget* parent) : FormCh
 void FormCheckBox::nextCheckState()
 {
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void FormCheckBox::SetBackColor(long color)
+{
+    backColor_ = color;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, Colors::ToQColor(color));
+    setPalette(colors);
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
 }

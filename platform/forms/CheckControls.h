@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/forms/ListBox.h"
+
 #include <QCheckBox>
-#include <QListWidget>
 
 #include <string>
 
@@ -12,30 +13,23 @@ enum CheckValue : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 Qt::CheckState ToCheckState(int value);
 int ToCheckValue(Qt::CheckState state);
 
-// A list with a check box on every entry. ItemCheck(index) is raised after an
-// entry's tick changed, whether the user or code changed it, and only for
-// tick changes: adding, removing or renaming entries and selecting them raise
-// nothing.
-class FormCheckList : public QListWidget {
+// A list with a check box on every entry, new entries unticked.
+// ItemCheck(index) is raised after an entry's tick changed, whether the user
+// or code changed it, and only for tick changes: adding, removing or
+// renaming entries and selecting them raise nothing.
+class FormCheckList : public FormListBox {
     Q_OBJECT
 public:
     explicit FormCheckList(QWidget* parent = nullptr);
 
-    // Adds an unticked entry at the end, or before index when it is given.
-    void AddItem(const std::string& text, int index = -1);
-    void RemoveItem(int index);
-    void Clear();
-    int ListCount() const { return count(); }
-    std::string List(int index) const;
-    void SetList(int index, const std::string& text);
-    // The selected entry, -1 when none.
-    int ListIndex() const { return currentRow(); }
-    void SetListIndex(int index) { setCurrentRow(index); }
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);
 
 signals:
     void ItemCheck(int index);
+
+protected:
+    void PrepareEntry(QListWidgetItem& item) override;
 
 private:
     void OnItemChanged(QListWidgetItem* item);
@@ -52,10 +46,20 @@ public:
 
     int Value() const { return ToCheckValue(checkState()); }
     void SetValue(int value) { setCheckState(ToCheckState(value)); }
+    // The box's own background (a colour number); until it is set the box
+    // shows what lies behind it.
+    void SetBackColor(long color);
+    long BackColor() const { return backColor_; }
+    // The box's own visibility, also while its form is not shown.
+    void SetVisible(bool visible) { setVisible(visible); }
+    bool Visible() const { return !isHidden(); }
 
 signals:
     void Click();
 
 protected:
     void nextCheckState() override;
+
+private:
+    long backColor_ = 0x8000000F;
 };

@@ -5,11 +5,11 @@
 
 #include "core/PublicVariables.h"
 #include "core/UnloadAndSave.h"
-#include "home/PendingHomeCommands.h"
 #include "home/frmHome.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
+#include "screens/connections/frmViewValue.h"
 #include "screens/matrix/MatrixLook.h"
 #include "screens/pyramid/frmHRVPyr.h"
 #include "survey/frmSurvey.h"
@@ -48,9 +48,14 @@ FormLabel* AddAutoLabel(QWidget* parent, const std::string& name, const Place& p
     return label;
 }
 
+void HideValueConnections()
+{
+    frmViewValue::instance().Hide();
+}
+
 }  // namespace
 
-void (*frmHRVRM::HideValueConnectionsWindow)() = PendingHomeCommands::HideValueConnectionsScreen;
+void (*frmHRVRM::HideValueConnectionsWindow)() = HideValueConnections;
 
 frmHRVRM::frmHRVRM()
 {

@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +15,15 @@ TEST(Clock, ATestClockFixesTheDateUntilTheSystemClockIsBack)
     SetClock({});
     EXPECT_GT(Today(), 45351) << "the system clock reads a later date";
     EXPECT_LT(Now() - Today(), 1.0);
+}
+
+TEST(Clock, AShortDateIsTheDayAloneInTheLocalesShortForm)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(ShortDate(45351.999), "2/29/24");
+    EXPECT_EQ(ShortDate(2), "1/1/00");  // 1 January 1900
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(ShortDate(45351), "29.02.24");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "screens/matrix/MatrixTestSupport.h"
 #include "screens/pyramid/frmHRVPyr.h"
 #include "support/Doubles.h"
+#include "support/SaveQuestion.h"
 #include "survey/frmSurvey.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +22,6 @@ namespace {
 using namespace MatrixTestSupport;
 using DataFileTestSupport::Qendraarray;
 using TestDoubles::dialogs;
-using TestDoubles::endCalls;
 using testing::ElementsAre;
 
 const char* const InstructionText =
@@ -150,126 +150,17 @@ TEST(MatrixMoves, TheWorkbookCommandLeavesTheWalkThroughWhereItWas)
 TEST(MatrixClosing, GoesThroughSaveAndExitAndCancelKeepsItAtItsStep)
 {
     DataFileTestSupport::StartProgram(EditionPreset::Korvex, DataFileTestSupport::FillClientAnswers);
-    const std::string file = DataFileTestSupport::ReadBytes(PublicVariables::ProfileDataFile);
-    const auto started = std::make_unique<ClientDataFile::Profile>(Qendraarray);
-    struct Case {
-        const char* name;
-        int answer;
-        bool saved;
-        bool ended;
-    };
-    const Case cases[] = {
-        {"Cancel", Dialogs::vbCancel, false, false},
-        {"Cancel again", Dialogs::vbCancel, false, false},
-        {"Yes", Dialogs::vbYes, true, true},
-    };
     PublicVariables::ShowFullHRVM = false;
     frmHRVRM::ShowInsteadOf(frmHome::instance());
     frmHRVRM& matrix = frmHRVRM::instance();
     for (int i = 0; i < 7; ++i)
         matrix.mnuNext_Click();
     Qendraarray(100, 4) = Variant(PublicVariables::Tick);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PublicVariables::CancelExit = false;
-        endCalls() = 0;
-        dialogs().reset();
-        dialogs().answer(c.answer);
-        matrix.close();
-        ASSERT_EQ(dialogs().boxes.size(), 1u) << "every close asks";
-        EXPECT_EQ(dialogs().boxes[0].title, "Save profile changes?");
-        EXPECT_EQ(endCalls(), c.ended ? 1 : 0);
-        EXPECT_EQ(DataFileTestSupport::ReadBytes(PublicVariables::ProfileDataFile) != file, c.saved);
-        if (!c.ended) {
-            ASSERT_TRUE(frmHRVRM::isLoaded());
-            EXPECT_TRUE(matrix.isVisible()) << "the window stays open";
-            EXPECT_EQ(matrix.MatrixStep, 7) << "at its step";
-            EXPECT_TRUE(matrix.Label2[2]->Visible());
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------
-// The load order with the value connections window, tried with a stand-in
-// that loads as that window does: its load hides the matrix.
-
-struct Loads {
-    int connections = 0;
-    int matrix = 0;  // each load of the matrix hides the connections window once
-    bool matrixThereInConnectionsLoad = false;
-    bool connectionsThereInMatrixLoad = false;
-};
-Loads& loads()
-{
-    static Loads counts;
-    return counts;
-}
-
-class StandInConnections : public FormBase, public SingleForm<StandInConnections> {
-public:
-    void Form_Load() override
-    {
-        ++loads().connections;
-        loads().matrixThereInConnectionsLoad = frmHRVRM::isLoaded();
-        frmHRVRM::instance().Hide();
-    }
-};
-
-void HideStandIn()
-{
-    ++loads().matrix;
-    loads().connectionsThereInMatrixLoad = StandInConnections::isLoaded();
-    StandInConnections::instance().Hide();
-}
-
-// The stand-in in the matrix's load for one test.
-struct WithStandIn {
-    WithStandIn() { frmHRVRM::HideValueConnectionsWindow = HideStandIn; }
-    ~WithStandIn() { frmHRVRM::HideValueConnectionsWindow = previous; }
-    void (*previous)() = frmHRVRM::HideValueConnectionsWindow;
-};
-
-TEST(MatrixLoadOrder, OpeningTheMatrixFirstLoadsTheConnectionsWindowHidden)
-{
-    const WithStandIn standIn;
-    frmHRVRM& matrix = OpenMatrix(false);
-    EXPECT_EQ(loads().connections, 1);
-    EXPECT_EQ(loads().matrix, 1);
-    EXPECT_TRUE(loads().matrixThereInConnectionsLoad) << "the matrix counts as there while it loads";
-    ASSERT_TRUE(StandInConnections::isLoaded());
-    EXPECT_FALSE(StandInConnections::instance().isVisible());
-    EXPECT_TRUE(matrix.isVisible());
-    EXPECT_EQ(&matrix, &frmHRVRM::instance());
-    EXPECT_TRUE(matrix.Label2[0]->Visible()) << "activated";
-}
-
-TEST(MatrixLoadOrder, LoadingTheConnectionsWindowFirstLoadsTheMatrixHiddenWithoutActivation)
-{
-    const WithStandIn standIn;
-    frmHome& home = HomeTestSupport::LoadHome(EditionPreset::Korvex);
-    home.Show();
-    PublicVariables::ShowFullHRVM = false;
-    StandInConnections& connections = StandInConnections::instance();
-    EXPECT_EQ(loads().connections, 1);
-    EXPECT_FALSE(loads().matrixThereInConnectionsLoad);
-    EXPECT_TRUE(loads().connectionsThereInMatrixLoad) << "the connections window counts as there while it loads";
-    EXPECT_EQ(loads().matrix, 1) << "loaded from the connections window's load";
-    ASSERT_TRUE(frmHRVRM::isLoaded());
-    frmHRVRM& matrix = frmHRVRM::instance();
-    EXPECT_FALSE(matrix.isVisible());
-    EXPECT_FALSE(matrix.Label2[0]->Visible()) << "loaded, not activated";
-
-    connections.Show();
-    home.Hide();
-    EXPECT_TRUE(connections.isVisible());
-    EXPECT_FALSE(matrix.isVisible());
-
-    // Its "Go To HR Value Matrix": the matrix activates into the walk-through.
-    frmHRVRM::ShowInsteadOf(connections);
-    EXPECT_TRUE(matrix.isVisible());
-    EXPECT_FALSE(connections.isVisible());
-    EXPECT_TRUE(matrix.Label2[0]->Visible());
-    EXPECT_EQ(loads().connections, 1);
+    TestDoubles::CloseCancelCancelYes(matrix, [&matrix] {
+        ASSERT_TRUE(frmHRVRM::isLoaded());
+        EXPECT_EQ(matrix.MatrixStep, 7) << "at its step";
+        EXPECT_TRUE(matrix.Label2[2]->Visible());
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/printing/LinePrinter.h"
 #include "screens/pyramid/PyramidTestSupport.h"
 #include "support/Doubles.h"
+#include "support/FailingPrinter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -172,35 +173,6 @@ TEST(PyramidPrint, WithoutASelectionItSaysWhatToClick)
     EXPECT_THAT(printer().jobs, IsEmpty());
 }
 
-// A printer that fails after a few lines of the page.
-class FailingPrinter : public Printing::Backend {
-public:
-    struct FailingJob : Printing::Job {
-        FailingPrinter& owner;
-        explicit FailingJob(FailingPrinter& o) : owner(o) {}
-        void text(const PrintedText&) override
-        {
-            if (++owner.texts == 5)
-                throw Printing::PrinterError("The printer stopped.");
-        }
-        void newPage() override {}
-        bool end(std::string&) override { return ++owner.ended, true; }
-        void kill() override
-        {
-            ++owner.killed;
-            owner.boxesAtKill = dialogs().boxes.size();
-        }
-    };
-    int texts = 0, ended = 0, killed = 0;
-    std::size_t boxesAtKill = 0;
-    bool available(std::string&) override { return true; }
-    std::unique_ptr<Printing::Job> startJob(const Printing::JobSetup&, std::string&) override
-    {
-        return std::make_unique<FailingJob>(*this);
-    }
-    bool printWidget(QWidget&, std::string&) override { return false; }
-};
-
 TEST(PyramidPrint, AFailureIsReportedAndDropsThePartPrinted)
 {
     frmHRVPyr& pyramid = OpenForPrint();
@@ -216,7 +188,7 @@ TEST(PyramidPrint, AFailureIsReportedAndDropsThePartPrinted)
     EXPECT_EQ(dialogs().boxes[0].text, text);
     EXPECT_THAT(printer().jobs, IsEmpty());
 
-    FailingPrinter failing;
+    TestDoubles::FailingPrinter failing;
     Printing::SetBackend(&failing);
     dialogs().answer(Dialogs::vbOK);
     ASSERT_TRUE(Menus::Trigger(&pyramid, "mnuPrintSelection"));
