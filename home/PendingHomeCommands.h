@@ -14,7 +14,6 @@ void ShowValueConnectionsScreen();  // frmViewValue
 // Hides frmViewValue, which loads it hidden when it is not there yet; the
 // matrix screen's load runs it.
 void HideValueConnectionsScreen();
-void ShowTestForm();                // frmTest, before the printable dashboard
 
 // The web-survey import.
 void ImportWebSurvey();
@@ -26,17 +25,5 @@ void CreateTieredLifecycleSheets(const std::string& editionCode);
 void mnuWhatWeDoFunctionally_Click();
 void mnuWhatWeDoStrategically_Click();  // reads and clears Landscape2page
 void mnuShow3GroupedList_Click();
-
-// The hidden tools menu.
-void mnuCheckAllAdmin_Click();
-void mnuOptimizeAnArea_Click();
-void mnuPrintHomeScreenMenuNames_Click();
-void mnuCreateUserSpecificSampleProfile_Click();
-void mnuExportTimeAssumptionsArray_Click();
-void mnuCreateWordDoc_Click();
-void CreateFourBucketPages();
-void mnuExportValueAndTimeArraysToExcel_Click();
-void ExportFeeInclusiveHRBIF();
-void ExportSelectedArray();
 
 }  // namespace PendingHomeCommands
