@@ -6,9 +6,12 @@
 #include "core/PublicVariables.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "platform/spreadsheet/TextFit.h"
+#include "reports/impact/ImpactParts.h"
 #include "timeestimate/WorkbookFrame.h"
 #include "tools/ToolsParts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,6 +21,9 @@ namespace {
 namespace PV = PublicVariables;
 using namespace Spreadsheet;
 using WorkbookFrame::Run;
+
+constexpr double NameWidth = 32;
+constexpr double FactorsWidth = 67;
 
 // What factor j of TimeArray counts, in the terms of the task-hours formula.
 const std::array<const char*, 17> FactorLabels = {
@@ -83,8 +89,8 @@ std::unique_ptr<Workbook> StandAloneSheet()
     if (!run.Start())
         return nullptr;
     Worksheet& sheet = run.ReportSheet();
-    run.Do([&] { sheet.Columns(1).SetColumnWidth(32); });
-    run.Do([&] { sheet.Columns(2).SetColumnWidth(67); });
+    run.Do([&] { sheet.Columns(1).SetColumnWidth(NameWidth); });
+    run.Do([&] { sheet.Columns(2).SetColumnWidth(FactorsWidth); });
     run.Do([&] {
         CellRange title = sheet.Range("A1");
         title.SetValue(PV::ProductCode + " HR Time Estimate Assumptions");
@@ -98,12 +104,18 @@ std::unique_ptr<Workbook> StandAloneSheet()
 
     int sheetRow = 2;
     ForEachTimedItem([&](int, int task) {
-        run.Do([&] { sheet.Cells(sheetRow, 1).SetValue(PV::TimeArray(task, 0)); });
+        const std::string name = PV::TimeArray(task, 0).toString();
+        std::string factors;
+        AppendTimeFactors(factors, task);
+        run.Do([&] { sheet.Cells(sheetRow, 1).SetValue(name); });
+        if (!factors.empty())
+            run.Do([&] { sheet.Cells(sheetRow, 2).SetValue(factors); });
+        // The row grows to the lines of its wrapped texts, as the
+        // spreadsheet application grows it.
         run.Do([&] {
-            std::string text;
-            AppendTimeFactors(text, task);
-            if (!text.empty())
-                sheet.Cells(sheetRow, 2).SetValue(text);
+            const CellFont font = sheet.styleAt(sheetRow, 2).font;
+            const int lines = std::max(WrappedLines(name, font, NameWidth), WrappedLines(factors, font, FactorsWidth));
+            ImpactParts::FitRowToLines(sheet, sheetRow, lines, font.size);
         });
         ++sheetRow;
     });

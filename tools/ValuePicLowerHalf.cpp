@@ -5,10 +5,12 @@
 #include "tools/HiddenTools.h"
 
 #include "core/PublicVariables.h"
+#include "platform/spreadsheet/TextFit.h"
 #include "reports/impact/ImpactParts.h"
 #include "reports/sheets/SurveyAreaWalk.h"
 #include "timeestimate/WorkbookFrame.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ constexpr int TimeFlag = 19;
 // for one of them is listed there, not in its own column.
 constexpr std::array<int, 5> MainFlags = {13, 15, 16, 17, 18};
 constexpr int FirstListRow = 7;
+constexpr double StrategyWidth = 21;
 constexpr int HeadingRow = 5;
 
 int SheetColumn(int flag)
@@ -104,7 +107,7 @@ void WriteHeading(Run& run, Worksheet& sheet, int row, int column, const std::st
 void WriteFrame(Run& run, Worksheet& sheet)
 {
     for (int column = 1; column <= 13; ++column)
-        run.Do([&] { sheet.Columns(column).SetColumnWidth(column % 2 == 1 ? 21 : 2); });
+        run.Do([&] { sheet.Columns(column).SetColumnWidth(column % 2 == 1 ? StrategyWidth : 2); });
     run.Do([&] { sheet.Columns(14).SetColumnWidth(1); });
 
     run.Do([&] {
@@ -135,9 +138,14 @@ void WriteFrame(Run& run, Worksheet& sheet)
             heading.Interior().SetColor(ImpactParts::GoldColor);
             heading.Borders().SetWeight(3);
         });
-    // The spreadsheet application grows the row to the wrapped headings;
-    // the longest takes three lines in its column.
-    run.Do([&] { ImpactParts::FitRowToLines(sheet, HeadingRow, 3, 11); });
+    // The spreadsheet application grows the row to the wrapped headings.
+    run.Do([&] {
+        const CellFont font = sheet.styleAt(HeadingRow, 1).font;
+        int lines = 1;
+        for (int flag = FirstFlag; flag <= LastFlag; ++flag)
+            lines = std::max(lines, WrappedLines(StrategyHeading(flag), font, StrategyWidth));
+        ImpactParts::FitRowToLines(sheet, HeadingRow, lines, font.size);
+    });
 }
 
 std::unique_ptr<Workbook> Build(void (*fill)(Run&, Worksheet&))

@@ -82,7 +82,12 @@ frmTest::frmTest()
         Label1[i]->setObjectName(QString("Label1(%1)").arg(i));
         Label1[i]->setFont(MakeFont("Calibri", 11.25, true));
         Label1[i]->SetBackStyle(FormControl::Transparent);
-        Twips::Move(Label1[i], labelPlaces[i][0], labelPlaces[i][1], 4395, 300);
+        // Designed 4395 twips wide, which left the closing "X" (and on the
+        // second label the end of its text) on a second line that the
+        // label's height hides: the label takes its caption's width.
+        Label1[i]->SetWordWrap(false);
+        Label1[i]->SetAutoSize(true);
+        Twips::Move(Label1[i], labelPlaces[i][0], labelPlaces[i][1]);
         connect(Label1[i], &FormControl::Click, this, [this, i] { label1_Click(i); });
 
         Text1[i] = new QPlainTextEdit(QString(HintText), area);

@@ -57,8 +57,10 @@ TEST(TimeFactorText, PiecesByTheirPatterns)
     }
 }
 
-// Three catalogue items: one with factors and a comment, one without a
-// positive factor, one without a task of its name.
+constexpr const char* LongName = "ERISA reporting / disclosure (Form 5500, SARs, etc)";
+
+// Catalogue items: one with factors and a comment, one without a positive
+// factor, one without a task of its name, one whose name wraps.
 class TimeAssumptions : public testing::Test {
 protected:
     void SetUp() override
@@ -71,10 +73,12 @@ protected:
         Item(4, "Hiring");
         Item(30, "Handbook");  // no task of this name
         Item(26, "Filing");
+        Item(27, LongName);
         Task(3, "Payroll run", {{2, Variant(0.5)}});
         Task(7, "Filing", {{9, Variant(1.0)}, {10, Variant(0.25)}});
         Task(9, "Hiring", {});
         Task(11, "Payroll run", {{1, Variant(9.0)}});  // a later twin is not used
+        Task(12, LongName, {{8, Variant(2.0)}});
     }
     static void Task(int row, const char* name, const std::map<int, Variant>& factors)
     {
@@ -116,11 +120,12 @@ TEST_F(TimeAssumptions, NoListsTheTasksOnASheetWithPrintedGridlines)
         {"A2", "Payroll run"}, {"B2", ".5 hours per payperiod per 20 employees for internal payroll"},
         {"A3", "Hiring"}, {"B3", ""},
         {"A4", "Filing"}, {"B4", "1.0 hours per new hire / .25 hours per termination"},
-        {"A5", ""},
+        {"A5", LongName}, {"B5", "2.0 hours per year per 20 employees for routine non-claim compliance"},
+        {"A6", ""},
     };
     for (const auto& [address, text] : cells)
         EXPECT_EQ(At(sheet, address), text) << address;
-    EXPECT_EQ(Extent(sheet), std::make_pair(4, 2));
+    EXPECT_EQ(Extent(sheet), std::make_pair(5, 2));
     EXPECT_EQ(PV::Qendraarray(2, 6).toString(), "proposed initiative");  // comments untouched
 
     const Worksheet& model = book->Worksheets(1);
@@ -136,6 +141,9 @@ TEST_F(TimeAssumptions, NoListsTheTasksOnASheetWithPrintedGridlines)
     EXPECT_EQ(entry.font.name, PV::ReportFontName);
     EXPECT_TRUE(entry.wrapText);
     EXPECT_EQ(entry.verticalAlignment, xlTop);
+    // a row grows to the lines of its wrapped name
+    EXPECT_EQ(model.rowHeight(4), RowHeightForFont(8));
+    EXPECT_EQ(model.rowHeight(5), 2 * RowHeightForFont(8));
     const PageSettings& page = model.pageSetup();
     EXPECT_TRUE(page.PrintGridlines());
     EXPECT_EQ(page.TopMargin(), 0.4 * 72);

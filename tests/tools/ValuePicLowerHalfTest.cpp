@@ -133,6 +133,8 @@ TEST_F(LowerHalf, FrameTitleBlockHeadingsAndPageSetUp)
         EXPECT_EQ(sheet.columnWidth(column), 21);
         EXPECT_EQ(sheet.columnWidth(column + 1), column < 13 ? 2 : 1);
     }
+    // the row of headings grows to the three lines of the longest
+    EXPECT_EQ(sheet.rowHeight(5), 3 * RowHeightForFont(11));
     const PageSettings& page = sheet.pageSetup();
     EXPECT_EQ(page.FitToPagesWide(), 2);
     EXPECT_EQ(page.FitToPagesTall(), 1);
