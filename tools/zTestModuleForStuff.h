@@ -25,7 +25,8 @@ std::string BucketPageFileName(const std::string& sectionName);
 
 // "Export Selected Array to Excel": asks which shared array to dump (1 to
 // 5) and writes it whole from A1 into a new workbook, which is shown; any
-// other answer leaves the workbook empty, Cancel ends the command.
+// other number leaves the workbook empty; an answer that is no number
+// (Cancel and the empty answer included) ends the command.
 std::unique_ptr<Spreadsheet::Workbook> ExportSelectedArray();
 
 // "Fee Inclusive Offering HRBIF (excel)": ranks by weighted value, lists

@@ -121,6 +121,22 @@ TEST_F(BucketPagesSales, WithoutAutoSaveThePagesAreOnlyShown)
     EXPECT_EQ(fs::path(TestDoubles::shell().opened[2]).filename(), "Workers Comp - Safety Page.xlsx");
 }
 
+// A page that cannot be saved is reported; the others follow.
+TEST_F(BucketPagesSales, AFailedSaveIsReportedAndThePagesGoOn)
+{
+    fs::create_directory(TestDoubles::programFolder() + "/" + SalesPages[1]);  // a folder in the way
+    TestDoubles::dialogs().acceptUnscripted = true;
+    EXPECT_EQ(zTestModuleForStuff::CreateFourBucketPages().size(), 4u);
+    std::vector<std::string> texts;
+    for (const TestDoubles::ShownBox& box : TestDoubles::dialogs().boxes)
+        texts.push_back(box.text);
+    EXPECT_THAT(texts, testing::Contains(testing::HasSubstr("could not be saved as\r" + TestDoubles::programFolder() +
+                                                            "/" + SalesPages[1])));
+    for (const std::size_t page : {0u, 2u, 3u})
+        EXPECT_TRUE(fs::is_regular_file(TestDoubles::programFolder() + "/" + SalesPages[page])) << SalesPages[page];
+    EXPECT_EQ(PV::LastSavedFilePath, TestDoubles::programFolder() + "/" + SalesPages.back());
+}
+
 TEST_F(BucketPagesSales, TheHomeToolsItemMakesThePages)
 {
     frmHome& home = frmHome::instance();
