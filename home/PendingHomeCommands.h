@@ -9,9 +9,6 @@
 // reach.
 namespace PendingHomeCommands {
 
-// Screens (each shows its screen and hides the home form).
-void ShowTestForm();                // frmTest, before the printable dashboard
-
 // The web-survey import.
 void ImportWebSurvey();
 
@@ -22,17 +19,5 @@ void CreateTieredLifecycleSheets(const std::string& editionCode);
 void mnuWhatWeDoFunctionally_Click();
 void mnuWhatWeDoStrategically_Click();  // reads and clears Landscape2page
 void mnuShow3GroupedList_Click();
-
-// The hidden tools menu.
-void mnuCheckAllAdmin_Click();
-void mnuOptimizeAnArea_Click();
-void mnuPrintHomeScreenMenuNames_Click();
-void mnuCreateUserSpecificSampleProfile_Click();
-void mnuExportTimeAssumptionsArray_Click();
-void mnuCreateWordDoc_Click();
-void CreateFourBucketPages();
-void mnuExportValueAndTimeArraysToExcel_Click();
-void ExportFeeInclusiveHRBIF();
-void ExportSelectedArray();
 
 }  // namespace PendingHomeCommands

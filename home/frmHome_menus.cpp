@@ -30,6 +30,9 @@
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/frmTimeWksht.h"
+#include "tools/HiddenTools.h"
+#include "tools/frmTest.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -578,38 +581,32 @@ void frmHome::mnuAbout_Click() { frmSurvey::instance().mnuAbout_Click(); }
 // "Demo Tools".
 
 void frmHome::mnuHRvalueMatrix_Click() { frmSurvey::instance().mnuHRvalueMatrix_Click(); }
-void frmHome::mnuCheckAllAdmin_Click() { PendingHomeCommands::mnuCheckAllAdmin_Click(); }
-void frmHome::mnuOptimizeAnArea_Click() { PendingHomeCommands::mnuOptimizeAnArea_Click(); }
-void frmHome::mnuPrintHomeScreenMenuNames_Click() { PendingHomeCommands::mnuPrintHomeScreenMenuNames_Click(); }
+void frmHome::mnuCheckAllAdmin_Click() { HiddenTools::CheckAllAdmin(); }
+void frmHome::mnuOptimizeAnArea_Click() { HiddenTools::OptimizeAnArea(); }
+void frmHome::mnuPrintHomeScreenMenuNames_Click() { HiddenTools::PrintHomeScreenMenuNames(); }
 void frmHome::mnuShow3GroupedList_Click() { PendingHomeCommands::mnuShow3GroupedList_Click(); }
 
-void frmHome::mnuCreateUserSpecificSampleProfile_Click()
-{
-    PendingHomeCommands::mnuCreateUserSpecificSampleProfile_Click();
-}
+void frmHome::mnuCreateUserSpecificSampleProfile_Click() { HiddenTools::CreateUserSpecificSampleProfile(); }
 
-void frmHome::mnuExportTimeAssumptionsArray_Click() { PendingHomeCommands::mnuExportTimeAssumptionsArray_Click(); }
+void frmHome::mnuExportTimeAssumptionsArray_Click() { HiddenTools::ExportTimeAssumptionsArray(); }
 
 void frmHome::mnuShowTestForms_Click()
 {
-    PendingHomeCommands::ShowTestForm();
+    frmTest::instance().Show();
     frmPictures::instance().Show();
 }
 
 void frmHome::mnuShowAllCoreApFe_Click() { zTestModuleForStuff::ToggleFeeInclusiveOnly(); }
 void frmHome::mnuAdjustOfferingBySizeAndIndustry_Click() { zTestModuleForStuff::AutoModifyOrResetHRList(); }
-void frmHome::mnuCreateWordDoc_Click() { PendingHomeCommands::mnuCreateWordDoc_Click(); }
-void frmHome::mnuCreateFourBucketPages_Click() { PendingHomeCommands::CreateFourBucketPages(); }
+void frmHome::mnuCreateWordDoc_Click() { HiddenTools::CreateWordDoc(); }
+void frmHome::mnuCreateFourBucketPages_Click() { zTestModuleForStuff::CreateFourBucketPages(); }
 
-void frmHome::mnuExportValueAndTimeArraysToExcel_Click()
-{
-    PendingHomeCommands::mnuExportValueAndTimeArraysToExcel_Click();
-}
+void frmHome::mnuExportValueAndTimeArraysToExcel_Click() { HiddenTools::ExportValueAndTimeArrays(); }
 
-void frmHome::mnuFeeInclusiveOfferingHRBIF_Click() { PendingHomeCommands::ExportFeeInclusiveHRBIF(); }
+void frmHome::mnuFeeInclusiveOfferingHRBIF_Click() { zTestModuleForStuff::ExportFeeInclusiveHRBIF(); }
 void frmHome::mnuServiceHoursEstimate_Click() { ServiceHoursEstimates::mnuServiceHoursEstimate_Click(); }
 void frmHome::mnuNEWservicesHrsEst_Click() { ServiceHoursEstimates::mnuNEWservicesHrsEst_Click(); }
-void frmHome::mnuExportSelectedArrayToExcel_Click() { PendingHomeCommands::ExportSelectedArray(); }
+void frmHome::mnuExportSelectedArrayToExcel_Click() { zTestModuleForStuff::ExportSelectedArray(); }
 void frmHome::mnuOnlineDoDont_Click() { frmSurvey::instance().mnuCurrentAndNewStuff_Click2(); }
 
 // Flips the running program between the sales and the assessment edition.

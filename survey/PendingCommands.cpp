@@ -6,7 +6,5 @@ void CreateTimeProfileQuestionsPage() {}
 void CreateCleanSurvey() {}
 void CreateCompletedSurvey() {}
 void ImportExcelSurvey() {}
-void CreateValuePicLowerHalfConsolidated() {}
-void CreateValuePicLowerHalfAligned() {}
 
 }  // namespace PendingCommands

@@ -11,8 +11,5 @@ void CreateTimeProfileQuestionsPage();
 void CreateCleanSurvey();
 void CreateCompletedSurvey();
 void ImportExcelSurvey();
-// The two value-picture workbooks of the hidden tools menu.
-void CreateValuePicLowerHalfConsolidated();
-void CreateValuePicLowerHalfAligned();
 
 }  // namespace PendingCommands

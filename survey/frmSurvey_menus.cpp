@@ -25,6 +25,7 @@
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/HRTimeWorksheet.h"
 #include "timeestimate/frmTimeWksht.h"
+#include "tools/HiddenTools.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -406,12 +407,12 @@ void frmSurvey::Image2_Click()
 
 void frmSurvey::mnuValuePicLowerHalfConsolidated_Click()
 {
-    PendingCommands::CreateValuePicLowerHalfConsolidated();
+    HiddenTools::ValuePicLowerHalfConsolidated();
 }
 
 void frmSurvey::mnuValuePicLowerHalfAligned_Click()
 {
-    PendingCommands::CreateValuePicLowerHalfAligned();
+    HiddenTools::ValuePicLowerHalfAligned();
 }
 
 void frmSurvey::mnuHRvalueMatrix_Click()

@@ -10,6 +10,10 @@
 namespace Menus {
 namespace {
 
+// The enabled state given by SetEnabled, kept apart from the toolkit's,
+// which turns false whenever the item is hidden.
+constexpr const char* EnabledSettingProperty = "enabledSetting";
+
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -165,8 +169,10 @@ void SetChecked(const QWidget* form, const std::string& name, bool checked)
 
 void SetEnabled(const QWidget* form, const std::string& name, bool enabled)
 {
-    if (QAction* action = Find(form, name))
+    if (QAction* action = Find(form, name)) {
         action->setEnabled(enabled);
+        action->setProperty(EnabledSettingProperty, enabled);
+    }
 }
 
 void SetVisible(const QWidget* form, const std::string& name, bool visible)
@@ -187,10 +193,25 @@ bool IsEnabled(const QWidget* form, const std::string& name) { return Read(form,
 bool IsVisible(const QWidget* form, const std::string& name) { return Read(form, name, &QAction::isVisible); }
 // clang-format on
 
+bool EnabledSetting(const QWidget* form, const std::string& name)
+{
+    const QAction* action = Find(form, name);
+    if (!action)
+        return false;
+    const QVariant set = action->property(EnabledSettingProperty);
+    if (set.isValid())
+        return set.toBool();
+    // Never set by name: a shown item tells its own state; a hidden one
+    // reads as disabled in the toolkit only because it cannot be chosen.
+    return !action->isVisible() || action->isEnabled();
+}
+
 std::string Caption(const QWidget* form, const std::string& name)
 {
     const QAction* action = Find(form, name);
-    return action ? action->text().toStdString() : std::string();
+    if (!action)
+        return {};
+    return action->isSeparator() ? std::string("-") : action->text().toStdString();
 }
 
 }  // namespace Menus

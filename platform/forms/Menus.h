@@ -57,6 +57,10 @@ bool IsEnabled(const QWidget* form, const std::string& name);
 void SetVisible(const QWidget* form, const std::string& name, bool visible);
 bool IsVisible(const QWidget* form, const std::string& name);
 void SetCaption(const QWidget* form, const std::string& name, const std::string& caption);
+// A separator's caption reads "-", as it was given.
 std::string Caption(const QWidget* form, const std::string& name);
+// The enabled state as the form set it, also while the item is hidden (the
+// toolkit reads a hidden item as disabled, since it cannot be chosen).
+bool EnabledSetting(const QWidget* form, const std::string& name);
 
 }  // namespace Menus

@@ -1,5 +1,9 @@
 #include "platform/spreadsheet/SaveTarget.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +97,22 @@ bool TemporaryBeside::commit()
     }
     path_.clear();
     return true;
+}
+
+std::string FreshTemporaryFolder()
+{
+    const std::string base = TemporaryFolderBase();
+    if (base.empty())
+        return {};
+    QString stem = QCoreApplication::applicationName();
+    stem.replace(QRegularExpression("[^A-Za-z0-9_-]"), "");
+    if (stem.isEmpty())
+        stem = "workbooks";
+    QTemporaryDir dir(QString::fromStdString(base) + "/" + stem + "-XXXXXX");
+    if (!dir.isValid())
+        return {};
+    dir.setAutoRemove(false);  // the user opens the file from there
+    return dir.path().toStdString();
 }
 
 }  // namespace Spreadsheet

@@ -37,4 +37,9 @@ std::string FileErrorReason(int error);
 // is a folder, else the system's own (/tmp); empty when neither exists.
 std::string TemporaryFolderBase();
 
+// A new, empty folder under TemporaryFolderBase() for files that are only
+// shown to the user (it stays, since the user opens the file from there);
+// empty when none can be made.
+std::string FreshTemporaryFolder();
+
 }  // namespace Spreadsheet

@@ -5,10 +5,6 @@
 #include "platform/spreadsheet/SaveTarget.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 
-#include <QCoreApplication>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -36,22 +32,6 @@ Batch& CurrentBatch()
 {
     static Batch batch;
     return batch;
-}
-
-std::string FreshTemporaryFolder()
-{
-    const std::string base = TemporaryFolderBase();
-    if (base.empty())
-        return {};
-    QString stem = QCoreApplication::applicationName();
-    stem.replace(QRegularExpression("[^A-Za-z0-9_-]"), "");
-    if (stem.isEmpty())
-        stem = "workbooks";
-    QTemporaryDir dir(QString::fromStdString(base) + "/" + stem + "-XXXXXX");
-    if (!dir.isValid())
-        return {};
-    dir.setAutoRemove(false);  // the user opens the workbook from there
-    return dir.path().toStdString();
 }
 
 constexpr const char* NoTemporaryFolder = "No temporary folder could be made.";

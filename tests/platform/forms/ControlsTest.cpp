@@ -263,6 +263,30 @@ TEST(Menus, EveryEntryIsANamedActionInFormOrder)
     EXPECT_TRUE(Menus::IsVisible(&form, "mnuFile"));
 }
 
+// A listing of the menus reads each item's own enabled state, also while
+// the item is hidden (the toolkit then reads it as disabled), and "-" for
+// a separator, as it was given.
+TEST(Menus, EnabledSettingOutlivesHidingAndSeparatorsReadAsTheirCaption)
+{
+    FormBase form;
+    QMenu* file = Menus::AddMenu(form.MenuBar(), "mnuFile", "File...");
+    Menus::AddItem(file, "mnuOpen", "Open");
+    Menus::AddItem(file, "mnuSettings", "Settings");
+    Menus::AddItem(file, "mnuSepBar1", "-");
+    Menus::SetEnabled(&form, "mnuSettings", false);
+    for (const char* name : {"mnuOpen", "mnuSettings"})
+        Menus::SetVisible(&form, name, false);
+    EXPECT_FALSE(Menus::IsEnabled(&form, "mnuOpen"));
+    EXPECT_TRUE(Menus::EnabledSetting(&form, "mnuOpen"));
+    EXPECT_FALSE(Menus::EnabledSetting(&form, "mnuSettings"));
+    Menus::SetVisible(&form, "mnuSettings", true);
+    EXPECT_FALSE(Menus::EnabledSetting(&form, "mnuSettings"));
+    Menus::SetEnabled(&form, "mnuSettings", true);
+    EXPECT_TRUE(Menus::EnabledSetting(&form, "mnuSettings"));
+    EXPECT_FALSE(Menus::EnabledSetting(&form, "nothing"));
+    EXPECT_EQ(Menus::Caption(&form, "mnuSepBar1"), "-");
+}
+
 TEST(Colors, NumbersAndRgbMeet)
 {
     EXPECT_EQ(Colors::RGB(255, 255, 153), 10092543);

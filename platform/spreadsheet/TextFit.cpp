@@ -1,0 +1,63 @@
+#include "platform/spreadsheet/TextFit.h"
+
+#include "platform/spreadsheet/Worksheet.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QStringList>
+
+namespace Spreadsheet {
+namespace {
+
+// Text is laid out in a cell between small margins on either side.
+constexpr double CellMarginPixels = 3;
+
+// A paint device at 96 dpi, so the widths do not depend on the screen.
+const QImage& Device96()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return device;
+}
+
+}  // namespace
+
+int WrappedLines(const std::string& text, const CellFont& font, double columnWidth)
+{
+    QFont face(QString::fromStdString(font.name));
+    face.setPointSizeF(font.size);
+    face.setBold(font.bold);
+    face.setItalic(font.italic);
+    const QFontMetricsF metrics(face, &Device96());
+    const double room = std::max(1.0, Worksheet::columnPixels(columnWidth) - 2 * CellMarginPixels);
+    const double blank = metrics.horizontalAdvance(' ');
+
+    int lines = 0;
+    for (const QString& paragraph : QString::fromStdString(text).split('\n')) {
+        ++lines;
+        double used = 0;
+        for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
+            double width = metrics.horizontalAdvance(word);
+            if (used > 0 && used + blank + width <= room) {
+                used += blank + width;
+                continue;
+            }
+            if (used > 0)
+                ++lines;
+            // A word wider than the column fills whole lines of its own.
+            while (width > room) {
+                ++lines;
+                width -= room;
+            }
+            used = width;
+        }
+    }
+    return std::max(1, lines);
+}
+
+}  // namespace Spreadsheet
