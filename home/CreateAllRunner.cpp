@@ -4,6 +4,7 @@
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/spreadsheet/ShowWorkbook.h"
+#include "reports/sheets/YarrelsheetCreator.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
 #include "timeestimate/frmTimeWksht.h"
@@ -61,9 +62,12 @@ Step TimeEstimateWorksheet()
             }};
 }
 
+// "Wexmoor" in the sales list, "Velquor" in the other.
 Step TieredLifecycleSheets()
 {
-    return NotBuiltYet("YarrelsheetCreator.CreateTieredLifecycleSheets");  // "Wexmoor" or "Velquor" by edition
+    const char* code = IsSalesEdition ? "Wexmoor" : "Velquor";
+    return {"YarrelsheetCreator.CreateTieredLifecycleSheets",
+            [code] { YarrelsheetCreator::CreateTieredLifecycleSheets(Variant(code)); }};
 }
 
 // Survey-form generators that are not built yet.
@@ -77,10 +81,10 @@ void NotBuiltYet(std::vector<Step>& steps, std::initializer_list<const char*> su
 // overall NEW services value picture.
 void AddSharedSteps(std::vector<Step>& steps)
 {
-    NotBuiltYet(steps, {"mnuWhatWeDoFunctionally_Click"});
+    steps.push_back(Survey("mnuWhatWeDoFunctionally_Click", &frmSurvey::mnuWhatWeDoFunctionally_Click));
     steps.push_back(TimeRangeGraph());
     steps.push_back(Home("mnuTimeProfileQuestionsPage_Click", &frmHome::mnuTimeProfileQuestionsPage_Click));
-    NotBuiltYet(steps, {"mnuWhatWeDoStrategically_Click"});
+    steps.push_back(Survey("mnuWhatWeDoStrategically_Click", &frmSurvey::mnuWhatWeDoStrategically_Click));
     steps.push_back(Home("mnu7AdvantageSummaryPage_Click", &frmHome::mnu7AdvantageSummaryPage_Click));
     steps.push_back(Home("mnuSingleValuePages_Click", &frmHome::mnuSingleValuePages_Click));
     if (IncludeYarrelFeatures)

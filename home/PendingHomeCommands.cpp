@@ -9,10 +9,6 @@ void ImportWebSurvey() {}
 void HROutsourcingValuePyramid() {}
 void CreateHRValuePyramid() {}
 void YarrelvaluePyramid() {}
-void CreateTieredLifecycleSheets(const std::string&) {}
-void mnuWhatWeDoFunctionally_Click() {}
-void mnuWhatWeDoStrategically_Click() {}
-void mnuShow3GroupedList_Click() {}
 void Create_NEW_or_UNUSED_Services_Value_Report(const std::string&) {}
 void mnuNewEElifecycleValue_Click() {}
 void mnuExistingStrategicValue_Click() {}

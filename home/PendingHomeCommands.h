@@ -23,12 +23,6 @@ void ImportWebSurvey();
 void HROutsourcingValuePyramid();
 void CreateHRValuePyramid();
 void YarrelvaluePyramid();
-void CreateTieredLifecycleSheets(const std::string& editionCode);
-
-// Task and offering sheets.
-void mnuWhatWeDoFunctionally_Click();
-void mnuWhatWeDoStrategically_Click();  // reads and clears Landscape2page
-void mnuShow3GroupedList_Click();
 
 // Value impact reports.
 void Create_NEW_or_UNUSED_Services_Value_Report(const std::string& kind);  // "Prospect" or "Client"

@@ -189,6 +189,8 @@ public:
     void CreateHRValuePyramid();
     void YarrelvaluePyramid();
     void Create_NEW_or_UNUSED_Services_Value_Report(const std::string& kind);
+    // The three-types list with optional section rows; nothing calls it.
+    void Create3GroupedListWithHeadings();
 
     // ---- Controls, at their places on the form (twips).
     std::array<FormFrame*, 4> Frame1{};  // the step panels

@@ -267,10 +267,10 @@ void Run::Save()
 {
     if (ended_ || !book_)
         return;
-    const bool autoSave = settings_.save == SaveMode::AutoSave && PV::AutoSaveExcelFiles;
+    const bool autoSave = settings_.save != SaveMode::ShowOnly && PV::AutoSaveExcelFiles;
     const std::string path =
         SavePath(ProgramFolder(), settings_.fileName.empty() ? std::string("Book1.xlsx") : settings_.fileName);
-    if (autoSave)
+    if (autoSave && settings_.save == SaveMode::AutoSave)
         PV::LastSavedFilePath = path;
     shown_ = ShowToUser(*book_, path, autoSave);
     // The layer has told the user why; the policy of the current stage
