@@ -1,5 +1,7 @@
 #include "TaskSheetsTestSupport.h"
 #include "home/frmHome.h"
+#include "reports/sheets/OfferingLists.h"
+#include "reports/sheets/YarrelsheetCreator.h"
 #include "platform/forms/Menus.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
 #include "survey/frmSurvey.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -27,6 +31,58 @@ TEST(OfferingListMenus, TheSurveyFormKeepsThemUnderItsHiddenMenu)
     EXPECT_EQ(Menus::Caption(&survey, "mnuWhatWeDoStrategicallyLandscape2page"),
               "What We Do - Strategic Impact (2 page landscape Excel)");
 }
+
+// The frame's steps each list takes: the one-time notice where it has one,
+// the floating logo ending where its anchor column begins.
+struct FrameCase {
+    const char* name;
+    EditionPreset preset;
+    std::function<std::unique_ptr<Spreadsheet::Workbook>()> run;
+    bool notice;
+    int logoColumn;  // 0: no logo
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OfferingListFrame : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(OfferingListFrame, NoticeAndLogo)
+{
+    const FrameCase& c = GetParam();
+    Start(c.preset);
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, false);
+    PV::CreatingAllReports = true;  // the tiered sheets' opening message aside
+    PV::LogoFound = true;
+    PV::LogoFile = WorksheetTest::WritePicture("logo.bmp");
+    if (c.notice)
+        TestDoubles::dialogs().answer(Dialogs::vbOK);
+    const auto book = c.run();
+    ASSERT_TRUE(book);
+    EXPECT_EQ(TestDoubles::dialogs().boxes.size(), c.notice ? 1u : 0u);
+    EXPECT_EQ(Preferences::Read(Preferences::Key::CheckedForAutoSave), c.notice);
+    Spreadsheet::Worksheet& sheet = book->Worksheets(1);
+    ASSERT_EQ(sheet.ShapesCount(), c.logoColumn ? 1 : 0);
+    if (c.logoColumn) {
+        const Spreadsheet::Shape& logo = sheet.Shapes(1);
+        EXPECT_DOUBLE_EQ(logo.Left() + logo.Width(), sheet.Cells(1, c.logoColumn).Left());
+        EXPECT_EQ(sheet.selection(), (Spreadsheet::Area{1, 1, 1, 1}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, OfferingListFrame,
+    testing::Values(FrameCase{"Functional", EditionPreset::Korvex, OfferingLists::mnuWhatWeDoFunctionally_Click, true, 8},
+                    FrameCase{"ValueFocused", EditionPreset::Korvex, OfferingLists::mnuWhatWeDoStrategically_Click,
+                              false, 10},
+                    FrameCase{"AllServices", EditionPreset::Dunmere, YarrelsheetCreator::CreateAllServicesList, true, 0},
+                    FrameCase{"Tiered", EditionPreset::Korvex,
+                              [] { return YarrelsheetCreator::CreateTieredLifecycleSheets(Variant("Velquor")); }, false,
+                              0},
+                    FrameCase{"ThreeTypes", EditionPreset::Korvex, OfferingLists::mnuShow3GroupedList_Click, false, 0}),
+    [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 // Every entry that reaches an offering list writes its workbook: the survey
 // form's items (by name, as their menu would) and the home form's.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,28 @@ TEST(TieredLifecycleSheets, SplitToColumnDOnceByTheCount)
     EXPECT_TRUE(NoBorder(StyleAt(sheet, "B4")));
     EXPECT_EQ(StyleAt(sheet, "B4").font.color, PV::ReportHeadingFontColor);
     EXPECT_TRUE(HairlineBox(StyleAt(sheet, "D4")));
+}
+
+// The hidden edition switch rebuilds no section table, so it must change
+// nothing here: the split counts the table's own sections.
+TEST(TieredLifecycleSheets, TheEditionSwitchChangesNothing)
+{
+    Start(EditionPreset::Korvex);
+    PV::CreatingAllReports = true;
+    TestDoubles::dialogs().acceptUnscripted = true;  // the replace question
+    std::vector<std::map<std::pair<int, int>, std::string>> runs;
+    for (const bool sales : {false, true}) {
+        PV::IsSalesEdition = sales;
+        ASSERT_TRUE(YarrelsheetCreator::CreateTieredLifecycleSheets(Variant(sales ? "Wexmoor" : "Velquor")));
+        std::map<std::pair<int, int>, std::string> cells;
+        for (const auto& [at, cell] : Saved(File).cells)
+            cells[at] = cell.value().toString();
+        runs.push_back(cells);
+    }
+    // Recruiting: 7 sections and 59 items split at 36; counting the first
+    // four sections alone would split at 34.5, two rows sooner.
+    EXPECT_EQ(runs[0].at({4, 4}), runs[1].at({4, 4}));
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST(TieredLifecycleSheets, AllServicesFirstOnlyForWexmoorOutsideTheLifecycleEdition)
