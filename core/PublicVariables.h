@@ -204,6 +204,11 @@ void FillTacticsArrayAndStartStopNumbers(const std::vector<std::string>& section
 // rebuilds HRVMarray.
 void CountItemsPerImpactArea();
 void FillHRVMarray();
+// The eleven employee-lifecycle areas, Recruiting (1) to Separation (11):
+// the catalogue column of an area's flag (33 to 43) and its item count
+// (NmbrOfRecruitingItems to NmbrOfSeparationItems).
+int LifecycleFlagColumn(int area);
+int16_t LifecycleItemCount(int area);
 
 // The estimated yearly hours of the task in TimeArray row `Row` for the
 // client's time factors: a number, or nothing when no step could be computed.

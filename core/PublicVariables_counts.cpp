@@ -121,15 +121,31 @@ void CountItemsPerImpactArea()
     FillHRVMarray();
 }
 
+namespace {
+
+const std::array<const int16_t*, 11> LifecycleCounters{
+    &NmbrOfRecruitingItems,        &NmbrOfHiringItems,         &NmbrOfCompensationItems,
+    &NmbrOfBenefitsItems,          &NmbrOfPayrollAndTaxItems,  &NmbrOfPerformanceMgmntItems,
+    &NmbrOfWorkplaceLiabilityItems, &NmbrOfSafetyWCItems,      &NmbrOfComplianceItems,
+    &NmbrOfRecordsHRISItems,       &NmbrOfSeparationItems,
+};
+
+}  // namespace
+
+int LifecycleFlagColumn(int area)
+{
+    return 32 + area;
+}
+
+int16_t LifecycleItemCount(int area)
+{
+    return *LifecycleCounters.at(static_cast<std::size_t>(area - 1));
+}
+
 void FillHRVMarray()
 {
     static constexpr std::array<int, 5> strategyColumns{13, 15, 16, 17, 18};
-    const std::array<const int16_t*, 11> lifecycleCounters{
-        &NmbrOfRecruitingItems,        &NmbrOfHiringItems,         &NmbrOfCompensationItems,
-        &NmbrOfBenefitsItems,          &NmbrOfPayrollAndTaxItems,  &NmbrOfPerformanceMgmntItems,
-        &NmbrOfWorkplaceLiabilityItems, &NmbrOfSafetyWCItems,      &NmbrOfComplianceItems,
-        &NmbrOfRecordsHRISItems,       &NmbrOfSeparationItems,
-    };
+    const auto& lifecycleCounters = LifecycleCounters;
     const auto& sections = TacticsArrayAndStartStopNumbers;
     const Variant emptyText("");
     std::array<int, 5> totals{};

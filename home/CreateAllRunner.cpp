@@ -4,6 +4,7 @@
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/spreadsheet/ShowWorkbook.h"
+#include "reports/sheets/YarrelsheetCreator.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
 #include "timeestimate/frmTimeWksht.h"
@@ -30,13 +31,6 @@ Step Survey(const char* name, void (frmSurvey::*procedure)())
     return {std::string("frmSurvey.") + name, [procedure] { (frmSurvey::instance().*procedure)(); }};
 }
 
-// A generator that is not built yet: the step keeps its place in the list
-// and does nothing.
-Step NotBuiltYet(const std::string& procedure)
-{
-    return {procedure, {}};
-}
-
 Step NewServicesValuePicture()
 {
     return {"frmHome.Create_NEW_or_UNUSED_Services_Value_Report",
@@ -61,26 +55,22 @@ Step TimeEstimateWorksheet()
             }};
 }
 
+// "Wexmoor" in the sales list, "Velquor" in the other.
 Step TieredLifecycleSheets()
 {
-    return NotBuiltYet("YarrelsheetCreator.CreateTieredLifecycleSheets");  // "Wexmoor" or "Velquor" by edition
-}
-
-// Survey-form generators that are not built yet.
-void NotBuiltYet(std::vector<Step>& steps, std::initializer_list<const char*> surveyProcedures)
-{
-    for (const char* name : surveyProcedures)
-        steps.push_back(NotBuiltYet(std::string("frmSurvey.") + name));
+    const char* code = IsSalesEdition ? "Wexmoor" : "Velquor";
+    return {"YarrelsheetCreator.CreateTieredLifecycleSheets",
+            [code] { YarrelsheetCreator::CreateTieredLifecycleSheets(Variant(code)); }};
 }
 
 // The steps that both lists share, from the functional offering list to the
 // overall NEW services value picture.
 void AddSharedSteps(std::vector<Step>& steps)
 {
-    NotBuiltYet(steps, {"mnuWhatWeDoFunctionally_Click"});
+    steps.push_back(Survey("mnuWhatWeDoFunctionally_Click", &frmSurvey::mnuWhatWeDoFunctionally_Click));
     steps.push_back(TimeRangeGraph());
     steps.push_back(Home("mnuTimeProfileQuestionsPage_Click", &frmHome::mnuTimeProfileQuestionsPage_Click));
-    NotBuiltYet(steps, {"mnuWhatWeDoStrategically_Click"});
+    steps.push_back(Survey("mnuWhatWeDoStrategically_Click", &frmSurvey::mnuWhatWeDoStrategically_Click));
     steps.push_back(Home("mnu7AdvantageSummaryPage_Click", &frmHome::mnu7AdvantageSummaryPage_Click));
     steps.push_back(Home("mnuSingleValuePages_Click", &frmHome::mnuSingleValuePages_Click));
     if (IncludeYarrelFeatures)

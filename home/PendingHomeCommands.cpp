@@ -3,9 +3,5 @@
 namespace PendingHomeCommands {
 
 void ImportWebSurvey() {}
-void CreateTieredLifecycleSheets(const std::string&) {}
-void mnuWhatWeDoFunctionally_Click() {}
-void mnuWhatWeDoStrategically_Click() {}
-void mnuShow3GroupedList_Click() {}
 
 }  // namespace PendingHomeCommands

@@ -12,12 +12,4 @@ namespace PendingHomeCommands {
 // The web-survey import.
 void ImportWebSurvey();
 
-// The tiered lifecycle sheets.
-void CreateTieredLifecycleSheets(const std::string& editionCode);
-
-// Task and offering sheets.
-void mnuWhatWeDoFunctionally_Click();
-void mnuWhatWeDoStrategically_Click();  // reads and clears Landscape2page
-void mnuShow3GroupedList_Click();
-
 }  // namespace PendingHomeCommands

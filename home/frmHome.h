@@ -192,6 +192,8 @@ public:
     // The UNUSED lifecycle value picture that the UNUSED strategic one runs
     // after itself.
     void CreateUnusedEElifecycleValue();
+    // The three-types list with optional section rows; nothing calls it.
+    void Create3GroupedListWithHeadings();
 
     // ---- Controls, at their places on the form (twips).
     std::array<FormFrame*, 4> Frame1{};  // the step panels

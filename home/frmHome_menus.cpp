@@ -24,6 +24,8 @@
 #include "reports/impact/ValuePictures.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
 #include "screens/connections/frmViewValue.h"
+#include "reports/sheets/OfferingLists.h"
+#include "reports/sheets/YarrelsheetCreator.h"
 #include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/frmHRVPyr.h"
 #include "survey/PendingCommands.h"
@@ -357,7 +359,7 @@ void frmHome::mnuCreateHRValuePyramid_Click()
 
 void frmHome::mnuCreateHRValueMatrix_Click() { frmSurvey::instance().mnuHRvalueMatrix_Click(); }
 void frmHome::mnuCreateYarrelvaluePyr_Click() { YarrelvaluePyramid(); }
-void frmHome::mnuWhatWeDoFunctionally_Click() { PendingHomeCommands::mnuWhatWeDoFunctionally_Click(); }
+void frmHome::mnuWhatWeDoFunctionally_Click() { frmSurvey::instance().mnuWhatWeDoFunctionally_Click(); }
 void frmHome::mnuCreateTimeSavingsGraph_Click() { frmTimeWksht::instance().CreateTimeRangeGraphInExcel(); }
 void frmHome::mnuCreateGraphInstructionsFile_Click() { Instructions::ShowInstructions(2); }
 void frmHome::mnuTimeProfileQuestionsPage_Click() { PendingCommands::CreateTimeProfileQuestionsPage(); }
@@ -366,17 +368,17 @@ void frmHome::mnuExampleCompletedHRTimeEstimate_Click() { Instructions::ShowInst
 void frmHome::mnuWhatWeDoStrategicallyLandscape2page_Click()
 {
     Landscape2page = true;
-    PendingHomeCommands::mnuWhatWeDoStrategically_Click();
+    frmSurvey::instance().mnuWhatWeDoStrategically_Click();
 }
 
-void frmHome::mnuWhatWeDoStrategically_Click() { PendingHomeCommands::mnuWhatWeDoStrategically_Click(); }
+void frmHome::mnuWhatWeDoStrategically_Click() { frmSurvey::instance().mnuWhatWeDoStrategically_Click(); }
 void frmHome::mnu7AdvantageSummaryPage_Click() { ReportCards::mnu7AdvantageSummaryPage_Click(); }
 void frmHome::mnuSingleValuePages_Click() { ReportCards::mnuSingleValuePages_Click(); }
 void frmHome::mnuInstructions_Click() { Instructions::ShowInstructions(1); }
 
 void frmHome::mnu11tieredValuePages_Click()
 {
-    PendingHomeCommands::CreateTieredLifecycleSheets(IsSalesEdition ? "Wexmoor" : "Velquor");
+    YarrelsheetCreator::CreateTieredLifecycleSheets(Variant(IsSalesEdition ? "Wexmoor" : "Velquor"));
 }
 
 void frmHome::mnuCreateCleanSurveyOffHomeScreen_Click() { frmSurvey::instance().mnuCreateCleanSurvey_Click(); }
@@ -584,7 +586,8 @@ void frmHome::mnuHRvalueMatrix_Click() { frmSurvey::instance().mnuHRvalueMatrix_
 void frmHome::mnuCheckAllAdmin_Click() { HiddenTools::CheckAllAdmin(); }
 void frmHome::mnuOptimizeAnArea_Click() { HiddenTools::OptimizeAnArea(); }
 void frmHome::mnuPrintHomeScreenMenuNames_Click() { HiddenTools::PrintHomeScreenMenuNames(); }
-void frmHome::mnuShow3GroupedList_Click() { PendingHomeCommands::mnuShow3GroupedList_Click(); }
+void frmHome::mnuShow3GroupedList_Click() { OfferingLists::mnuShow3GroupedList_Click(); }
+void frmHome::Create3GroupedListWithHeadings() { OfferingLists::Create3GroupedListWithHeadings(); }
 
 void frmHome::mnuCreateUserSpecificSampleProfile_Click() { HiddenTools::CreateUserSpecificSampleProfile(); }
 

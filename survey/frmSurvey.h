@@ -101,6 +101,12 @@ public:
     void mnuNewStuff_Click();
     void mnuCurrentAndNewStuff_Click();
     void mnuCurrentAndNewStuff_Click2();
+    // The offering lists (their menu stays hidden; the home form and the
+    // create-all run call them). The landscape entry sets Landscape2page
+    // for the one list it asks for.
+    void mnuWhatWeDoFunctionally_Click();
+    void mnuWhatWeDoStrategically_Click();
+    void mnuWhatWeDoStrategicallyLandscape2page_Click();
     void mnuFillSample20EmployeesUnderTools_Click();
     void mnuFillSample100EmployeesUnderTools_Click();
 

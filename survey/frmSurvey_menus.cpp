@@ -20,6 +20,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "reports/illustration/ValueIllustrations.h"
+#include "reports/sheets/OfferingLists.h"
 #include "reports/sheets/TaskSheets.h"
 #include "survey/PendingCommands.h"
 #include "timeestimate/HRCostsWorksheet.h"
@@ -97,7 +98,14 @@ void frmSurvey::BuildMenus()
     Item(tools, "mnuFillSampleTimeOnlyProfile", "Fill Sample (Time-Only) Profile",
          [this] { mnuFillSampleTimeOnlyProfile_Click(); });
 
-    Menus::AddMenu(bar, "mnuParentValueIllustrationsGeneric", "HR Value Illustrations (Generic)");
+    QMenu* illustrations = Menus::AddMenu(bar, "mnuParentValueIllustrationsGeneric", "HR Value Illustrations (Generic)");
+    Item(illustrations, "mnuWhatWeDoFunctionally", "What We Do - Functions / Tactics (Excel)",
+         [this] { mnuWhatWeDoFunctionally_Click(); });
+    Item(illustrations, "mnuWhatWeDoStrategically", "What We Do - Strategic Impact (1 page portrait Excel)",
+         [this] { mnuWhatWeDoStrategically_Click(); });
+    Item(illustrations, "mnuWhatWeDoStrategicallyLandscape2page",
+         "What We Do - Strategic Impact (2 page landscape Excel)",
+         [this] { mnuWhatWeDoStrategicallyLandscape2page_Click(); });
 
     QMenu* worksheets = BarMenu(bar, "mnuTimeAndCostsParentMenu", "Quantify: Time && Costs Wrkshts (Excel)",
                                 [this] { mnuTimeAndCostsParentMenu_Click(); });
@@ -316,6 +324,24 @@ void frmSurvey::mnuCurrentAndNewStuff_Click()
 void frmSurvey::mnuCurrentAndNewStuff_Click2()
 {
     TaskSheets::mnuCurrentAndNewStuff_Click2();
+}
+
+// ---- Offering lists.
+
+void frmSurvey::mnuWhatWeDoFunctionally_Click()
+{
+    OfferingLists::mnuWhatWeDoFunctionally_Click();
+}
+
+void frmSurvey::mnuWhatWeDoStrategically_Click()
+{
+    OfferingLists::mnuWhatWeDoStrategically_Click();
+}
+
+void frmSurvey::mnuWhatWeDoStrategicallyLandscape2page_Click()
+{
+    PublicVariables::Landscape2page = true;
+    mnuWhatWeDoStrategically_Click();
 }
 
 // ---- Help and settings.

@@ -267,12 +267,12 @@ void Run::Save()
 {
     if (ended_ || !book_)
         return;
-    const bool autoSave = settings_.save == SaveMode::AutoSave && PV::AutoSaveExcelFiles;
+    const bool autoSave = settings_.save != SaveMode::ShowOnly && PV::AutoSaveExcelFiles;
     const std::string path =
         SavePath(ProgramFolder(), settings_.fileName.empty() ? std::string("Book1.xlsx") : settings_.fileName);
     shown_ = ShowToUser(*book_, path, autoSave);
     // Only a file that reached the program folder counts as the last saved.
-    if (autoSave && shown_.atTarget)
+    if (autoSave && shown_.atTarget && settings_.save == SaveMode::AutoSave)
         PV::LastSavedFilePath = path;
     // The layer has told the user why; the policy of the current stage
     // decides whether the command goes on.

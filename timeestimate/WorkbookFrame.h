@@ -49,6 +49,9 @@
 // - a workbook that is only shown, never saved into the program folder,
 //   whatever AutoSaveExcelFiles says, LastSavedFilePath left as it was:
 //   GeneratorSettings::save = SaveMode::ShowOnly;
+// - a workbook saved by auto-save like any other, whose path the generator
+//   keeps to itself, LastSavedFilePath left as it was:
+//   GeneratorSettings::save = SaveMode::AutoSaveKeepLastPath;
 // - the generator's own stage-1 text: GeneratorSettings::noSpreadsheetText;
 // - per sheet (SheetLook): a left footer, frozen panes, horizontal centring
 //   on the page, printed gridlines, and the report font's name without its
@@ -72,8 +75,10 @@ enum class ReportFont { NameAndColor, NameOnly, None };
 // name (LastSavedFilePath set), else into a temporary folder; ShowOnly: for
 // the commands that never save, always into a temporary folder (named by
 // the fixed name, "Book1.xlsx" without one), LastSavedFilePath untouched.
+// AutoSaveKeepLastPath: as AutoSave, but LastSavedFilePath is left as it
+// was (the generator keeps the path to itself).
 // Either way the workbook is then opened for the user.
-enum class SaveMode { AutoSave, ShowOnly };
+enum class SaveMode { AutoSave, ShowOnly, AutoSaveKeepLastPath };
 
 // Page margins in inches; a margin left empty keeps the new sheet's value.
 struct Margins {
@@ -182,9 +187,11 @@ public:
     void SetStage(int16_t stage);
     // The save: with AutoSaveExcelFiles (and SaveMode::AutoSave) the
     // workbook is saved there, and the path goes into LastSavedFilePath once
-    // the file has reached it (a failed save leaves it as it was); without
-    // it, or with SaveMode::ShowOnly, the workbook goes to a temporary folder
-    // only. Either way it is then opened for the user, and a save that fails
+    // the file has reached it (a failed save leaves it as it was; with
+    // SaveMode::AutoSaveKeepLastPath it is saved there, LastSavedFilePath
+    // untouched); without it, or with SaveMode::ShowOnly, the workbook goes
+    // to a temporary folder only. Either way it is then opened for the user,
+    // and a save that fails
     // is reported with the path and the reason.
     void Save();
     // The closing warning after a stage-2 failure (staged form).

@@ -18,24 +18,19 @@ namespace PV = PublicVariables;
 using CardLayout::Ranked;
 using CardLayout::Step;
 
-struct LifecycleArea {
-    const char* label;
-    int column;
-    const int16_t* available;
-};
-
-const LifecycleArea LifecycleAreas[] = {
-    {"Recruiting", 33, &PV::NmbrOfRecruitingItems},
-    {"Hiring", 34, &PV::NmbrOfHiringItems},
-    {"Compensation", 35, &PV::NmbrOfCompensationItems},
-    {"Employee Benefits", 36, &PV::NmbrOfBenefitsItems},
-    {"Payroll & Tax Administration", 37, &PV::NmbrOfPayrollAndTaxItems},
-    {"Performance Management", 38, &PV::NmbrOfPerformanceMgmntItems},
-    {"Workplace Liability Mgmt.", 39, &PV::NmbrOfWorkplaceLiabilityItems},
-    {"Workplace Safety & WC", 40, &PV::NmbrOfSafetyWCItems},
-    {"Employment Compliance", 41, &PV::NmbrOfComplianceItems},
-    {"Record Keeping & HRIS", 42, &PV::NmbrOfRecordsHRISItems},
-    {"Separation", 43, &PV::NmbrOfSeparationItems},
+// The labels of the lifecycle areas 1 to 11.
+const char* const LifecycleAreas[] = {
+    "Recruiting",
+    "Hiring",
+    "Compensation",
+    "Employee Benefits",
+    "Payroll & Tax Administration",
+    "Performance Management",
+    "Workplace Liability Mgmt.",
+    "Workplace Safety & WC",
+    "Employment Compliance",
+    "Record Keeping & HRIS",
+    "Separation",
 };
 
 std::string Introduction()
@@ -105,11 +100,10 @@ void WriteHeading(Worksheet& sheet, const Step& step)
 void WriteLifecycleBlock(Worksheet& sheet, const Step& step)
 {
     for (int k = 1; k <= 11; ++k) {
-        const LifecycleArea& area = LifecycleAreas[k - 1];
         const int row = 24 + 2 * k;
-        const int available = *area.available;
-        const int doing = CardLayout::TickedItems(area.column);
-        step([&] { CardLayout::AreaLabel(sheet, row, area.label); });
+        const int available = PV::LifecycleItemCount(k);
+        const int doing = CardLayout::TickedItems(PV::LifecycleFlagColumn(k));
+        step([&] { CardLayout::AreaLabel(sheet, row, LifecycleAreas[k - 1]); });
         step([&] { ScoreBar::Draw(sheet, row, doing, available, CardLayout::AreaWording(available, false)); });
         step([&] { sheet.Rows(row + 1).SetRowHeight(6); });
     }

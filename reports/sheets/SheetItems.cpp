@@ -61,6 +61,21 @@ bool IsStarred(const std::string& text)
     return !text.empty() && text.back() == '*';
 }
 
+bool IsFlagged(int row, int column)
+{
+    return PV::Qendraarray(row, column) == Variant("y");
+}
+
+bool IsLinked(int row, int column)
+{
+    return !IsBlank(PV::Qendraarray(row, column));
+}
+
+bool IsOfType(int row, int type)
+{
+    return NumericEquals(PV::Qendraarray(row, 20), Variant(static_cast<int16_t>(type)));
+}
+
 std::vector<int> Rows(int first, int last, const RowTest& test)
 {
     std::vector<int> rows;

@@ -40,6 +40,14 @@ bool WantsDiscussion(int row);
 // The text's last character is "*".
 bool IsStarred(const std::string& text);
 
+// The catalogue's own columns of a row, which the offering lists read.
+// A strategic flag: the column holds exactly "y".
+bool IsFlagged(int row, int column);
+// A lifecycle link: the column holds anything at all.
+bool IsLinked(int row, int column);
+// The HR type of column 20 ("1", "2" or "3") is `type`, compared as numbers.
+bool IsOfType(int row, int type);
+
 using RowTest = std::function<bool(int row)>;
 
 // The rows first to last (kept within the profile) that pass the test, in

@@ -2,6 +2,7 @@
 
 #include "reports/sheets/SheetItems.h"
 #include "survey/frmSurvey.h"
+#include "timeestimate/WorksheetParts.h"
 
 #include <algorithm>
 
@@ -68,6 +69,14 @@ std::vector<Section> Sections(const std::vector<std::string>& entries)
 std::vector<std::string> SurveyAreaList()
 {
     return frmSurvey::instance().SectionEntries();
+}
+
+std::vector<TableSection> SectionTable()
+{
+    std::vector<TableSection> sections;
+    WorksheetParts::ForEachSection(
+        [&](const std::string& name, int firstRow, int lastRow) { sections.push_back({name, firstRow, lastRow}); });
+    return sections;
 }
 
 }  // namespace SurveyAreaWalk

@@ -53,4 +53,15 @@ std::vector<Section> Sections(const std::vector<std::string>& entries);
 // The survey form's area list as it stands (the form is loaded on first use).
 std::vector<std::string> SurveyAreaList();
 
+// The section table (TacticsArrayAndStartStopNumbers), which the loader
+// built from the list: the sheets that walk it in place of the list get its
+// named slots in order, each with its name (the entry's text after ") ") and
+// its first and last row, continued pages included.
+struct TableSection {
+    std::string name;
+    int firstRow = 0;
+    int lastRow = 0;
+};
+std::vector<TableSection> SectionTable();
+
 }  // namespace SurveyAreaWalk

@@ -77,12 +77,22 @@ void WriteCountLine(Run& run, CellRange cell, int count, const std::string& rest
     WriteBoldLine(run, cell, digits + rest, static_cast<int>(digits.size()) + 2, 4);
 }
 
+std::string AsteriskKind()
+{
+    return PV::FeeExtraOrAffiliate == "FE" ? "Fee-Extra" : "Affiliate-Provided";
+}
+
 void WriteLegend(Run& run, CellRange cell)
 {
-    const std::string kind = PV::FeeExtraOrAffiliate == "FE" ? "Fee-Extra" : "Affiliate-Provided";
+    WriteLegend(run, cell,
+                "(Asterisks (*) indicate " + AsteriskKind() +
+                    " services.  Items highlighted in yellow are those you expressed specific interest in.)");
+}
+
+void WriteLegend(Run& run, CellRange cell, const std::string& text)
+{
     run.Do([&] {
-        cell.SetValue("(Asterisks (*) indicate " + kind +
-                      " services.  Items highlighted in yellow are those you expressed specific interest in.)");
+        cell.SetValue(text);
         cell.Font().SetBold(false);
         cell.Font().SetItalic(true);
         cell.Font().SetSize(6);
@@ -107,12 +117,29 @@ void WriteMarkLabels(Run& run, CellRange first)
         cells.Font().SetBold(true);
         cells.Font().SetSize(6);
     });
-    // The spreadsheet application grows a row of its own accord to show the
-    // labels' two wrapped lines; this layer sizes rows by their fonts only.
+    FitWrappedLines(run, first, 2, 6);
+}
+
+void WriteYellowBox(Run& run, CellRange cell, const std::string& caption)
+{
     run.Do([&] {
-        const double twoLines = 2 * RowHeightForFont(6);
-        if (first.RowHeight() < twoLines)
-            first.EntireRow().SetRowHeight(twoLines);
+        cell.SetValue(caption);
+        cell.Font().SetBold(true);
+        cell.Font().SetSize(11);
+        cell.SetHorizontalAlignment(3);
+        cell.SetVerticalAlignment(2);
+        cell.Interior().SetColor(Rgb(255, 204, 0));
+        cell.SetWrapText(true);
+        cell.Borders().SetWeight(xlMedium);
+    });
+}
+
+void FitWrappedLines(Run& run, CellRange cell, int lines, double points)
+{
+    run.Do([&] {
+        const double height = lines * RowHeightForFont(points);
+        if (cell.RowHeight() < height)
+            cell.EntireRow().SetRowHeight(height);
     });
 }
 

@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 
-// What the task sheets share: their frame settings, the title rows, the
-// count headings with their underlined "New", the asterisk legend, the
-// section heading cell, the mark column labels and the item rows.
+// What the task and offering sheets share: their frame settings, the title
+// rows, the count headings with their underlined "New", the asterisk
+// legend, the section heading cell, the yellow caption box, the mark column
+// labels and the item rows.
 namespace TaskSheetParts {
 
 // The frame of a task sheet: staged failure handling, the auto-save notice,
@@ -39,14 +40,28 @@ void WriteBoldLine(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, const s
 // single underlined.
 void WriteCountLine(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, int count, const std::string& rest);
 
+// What the asterisk marks: "Fee-Extra" when FeeExtraOrAffiliate is "FE",
+// else "Affiliate-Provided".
+std::string AsteriskKind();
 // "(Asterisks (*) indicate Fee-Extra services.  Items highlighted in yellow
 // ...)" when FeeExtraOrAffiliate is "FE", the affiliate-provided sentence
 // otherwise; italic, not bold, 6 point.
 void WriteLegend(WorkbookFrame::Run& run, Spreadsheet::CellRange cell);
+// Any legend sentence in that look.
+void WriteLegend(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, const std::string& text);
 
 // A section heading: the text, bold, filled with ReportsColor, in
 // ReportHeadingFontColor; only that cell, no border.
 void WriteHeading(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, const std::string& text);
+
+// A caption in a yellow box: bold, 11 point, centred both ways, wrapped,
+// filled RGB(255, 204, 0), with a medium border.
+void WriteYellowBox(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, const std::string& caption);
+
+// The row of the cell at least as high as `lines` lines of `points`: the
+// spreadsheet application grows a row of its own accord to show the wrapped
+// lines of its cells, this layer sizes rows by their fonts only.
+void FitWrappedLines(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, int lines, double points);
 
 // "Exec Time", "Admin Time", "Fees / Costs" in the cell and the two right of
 // it: centred, bottom-aligned, wrapped, bold, 6 point; the row as high as

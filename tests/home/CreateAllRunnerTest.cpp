@@ -212,7 +212,8 @@ TEST(CreateAllRun, SavesTheWorkbooksAndOpensTheirFolderOnce)
     for (const char* file : {"Time_Savings_Range_Graph_(Hours).xlsx", "7_Advantage_Summary_Page.xlsx",
                              "6_Tiered_EE_Lifecycle_Sheets.xlsx", "HR_Time_Wksht.xlsx", "HR_Time_Wksht_Estimate.xlsx",
                              "Report_Card.xlsx", "Current_HR_Functions.xlsx", "New_HR_Services.xlsx",
-                             "Current_and_New_HR_Services.xlsx"})
+                             "Current_and_New_HR_Services.xlsx", "Functional_Service_List.xlsx",
+                             "Value_Focused_Service_List.xlsx", "11_Tiered_EE_Lifecycle_Sheets.xlsx"})
         EXPECT_TRUE(fs::exists(folder + "/" + file)) << file;
     EXPECT_FALSE(fs::is_regular_file(folder + "/HR_Costs_Wksht.xlsx"));
     ASSERT_EQ(dialogs().boxes.size(), 2u);

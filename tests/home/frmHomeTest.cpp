@@ -266,7 +266,6 @@ TEST(HomeCommands, ItemsReachTheirTargets)
         {"mnuNameSizeProfileFactors", {}, {}, {}, [] { return frmTimeWksht::instance().isVisible(); }},
         {"mnuShowFullHRValuePyramid", {}, {}, {}, [] { return PublicVariables::ShowFullHRValuePyramid; }},
         {"mnuHRValuePyramid", {}, {}, {}, [] { return !PublicVariables::ShowFullHRValuePyramid; }},
-        {"mnuWhatWeDoStrategicallyLandscape2page", {}, {}, {}, [] { return PublicVariables::Landscape2page; }},
         {"mnuParentHRProfileDocumentationBeta", {}, {}, {}, {}},  // a parent: nothing happens
         {"mnuDetailedActivityDocumentation", {}, {}, {},
          [] { return frmSurvey::instance().isVisible() && !frmHome::instance().isVisible(); }},

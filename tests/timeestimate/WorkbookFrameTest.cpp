@@ -104,6 +104,28 @@ TEST_F(Frame, AutoSaveChoosesTheProgramFolderOrATemporaryOne)
     }
 }
 
+TEST_F(Frame, AutoSaveThatKeepsTheLastSavedPath)
+{
+    // Saved where auto-save puts it, or only shown without it; the last
+    // saved report stays the one before either way.
+    GeneratorSettings settings = Minimal();
+    settings.save = SaveMode::AutoSaveKeepLastPath;
+    for (const bool autoSave : {true, false}) {
+        SCOPED_TRACE(autoSave ? "auto-save on" : "auto-save off");
+        TestDoubles::resetAll();
+        PV::AutoSaveExcelFiles = autoSave;
+        PV::LastSavedFilePath = "earlier.xlsx";
+        FrameRun run(settings);
+        ASSERT_TRUE(run.Start());
+        run.Finish();
+        EXPECT_EQ(fs::exists(Target()), autoSave);
+        EXPECT_EQ(run.shown().atTarget, autoSave);
+        EXPECT_EQ(PV::LastSavedFilePath, "earlier.xlsx");
+        ASSERT_EQ(shell.opened.size(), 1u);
+        RemoveTemporaryCopies();
+    }
+}
+
 TEST_F(Frame, NoticeIsShownOnceAndRemembered)
 {
     for (const EditionPreset preset : {EditionPreset::Korvex, EditionPreset::Dunmere}) {

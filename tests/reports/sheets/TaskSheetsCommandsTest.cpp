@@ -118,13 +118,7 @@ TEST_P(TaskSheetEntries, WriteTheirSheet)
 {
     const EntryCase& c = GetParam();
     Start(EditionPreset::Korvex);
-    if (c.home) {
-        frmHome& home = frmHome::instance();
-        Menus::SetVisible(&home, "mnuDemoTools", true);
-        ASSERT_TRUE(Menus::Trigger(&home, c.item));
-    } else {
-        ASSERT_TRUE(Menus::Trigger(&frmSurvey::instance(), c.item));
-    }
+    ASSERT_TRUE(TriggerEntry(c.home, c.item));
     ASSERT_TRUE(std::filesystem::exists(TestDoubles::programFolder() + "/" + c.file));
     EXPECT_EQ(At(Saved(c.file), "F6"), c.f6);
 }

@@ -4,9 +4,12 @@
 #include "core/CoreTestSupport.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
+#include "home/frmHome.h"
+#include "platform/forms/Menus.h"
 #include "platform/spreadsheet/Formula.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/XlsxReader.h"
+#include "survey/frmSurvey.h"
 #include "support/Doubles.h"
 #include "timeestimate/WorksheetTestSupport.h"
 
@@ -31,6 +34,18 @@ inline void Start(EditionPreset preset, const std::string& client = "Acme")
     PV::AutoSaveExcelFiles = true;
     Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
     PV::ProspectName = client;
+}
+
+// Runs a menu item by its name, as its menu would: of the home form (its
+// hidden demo tools shown first) or of the survey form. False when the form
+// has no such item, or it is hidden or disabled.
+inline bool TriggerEntry(bool home, const char* item)
+{
+    if (!home)
+        return Menus::Trigger(&frmSurvey::instance(), item);
+    frmHome& form = frmHome::instance();
+    Menus::SetVisible(&form, "mnuDemoTools", true);
+    return Menus::Trigger(&form, item);
 }
 
 using WorksheetTest::Item;
