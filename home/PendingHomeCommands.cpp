@@ -6,7 +6,6 @@ void ShowHRValuePyramidScreen() {}
 void ShowHRValueMatrixScreen() {}
 void ShowValueConnectionsScreen() {}
 void ShowTestForm() {}
-void ImportWebSurvey() {}
 void HROutsourcingValuePyramid() {}
 void CreateHRValuePyramid() {}
 void YarrelvaluePyramid() {}

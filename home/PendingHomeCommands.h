@@ -15,9 +15,6 @@ void ShowHRValueMatrixScreen();   // frmHRVRM, after ShowFullHRVM is set
 void ShowValueConnectionsScreen();  // frmViewValue
 void ShowTestForm();                // frmTest, before the printable dashboard
 
-// The web-survey import.
-void ImportWebSurvey();
-
 // Value illustration sheets.
 void HROutsourcingValuePyramid();
 void CreateHRValuePyramid();

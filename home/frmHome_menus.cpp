@@ -11,6 +11,8 @@
 #include "core/VersionController.h"
 #include "core/WebLinks.h"
 #include "core/zTestModuleForStuff.h"
+#include "exchange/TimeProfileQuestionsPage.h"
+#include "exchange/WebSurveyImportStuff.h"
 #include "home/PendingHomeCommands.h"
 #include "home/frmPictures.h"
 #include "platform/Dialogs.h"
@@ -291,9 +293,11 @@ void frmHome::mnuImportWebSurvey_Click()
                         "in the folder you're running the Velquor from.\r\rContinue?",
                         Dialogs::vbYesNo + Dialogs::vbQuestion, ProductLongName) != Dialogs::vbYes)
         return;
-    PendingHomeCommands::ImportWebSurvey();
+    const bool read = WebSurveyImportStuff::ImportWebSurvey();
+    // The header may have named the client before an answer failed.
     Qendraarray(0, 6) = Variant(ProspectName);
-    Dialogs::MsgBox("Done importing.", Dialogs::vbOKOnly, ProductLongName);
+    if (read)
+        Dialogs::MsgBox("Done importing.", Dialogs::vbOKOnly, ProductLongName);
 }
 
 void frmHome::mnuCreateNewProspectFolder_Click()
@@ -350,7 +354,7 @@ void frmHome::mnuCreateYarrelvaluePyr_Click() { YarrelvaluePyramid(); }
 void frmHome::mnuWhatWeDoFunctionally_Click() { PendingHomeCommands::mnuWhatWeDoFunctionally_Click(); }
 void frmHome::mnuCreateTimeSavingsGraph_Click() { frmTimeWksht::instance().CreateTimeRangeGraphInExcel(); }
 void frmHome::mnuCreateGraphInstructionsFile_Click() { PendingCommands::ShowInstructions(2); }
-void frmHome::mnuTimeProfileQuestionsPage_Click() { PendingCommands::CreateTimeProfileQuestionsPage(); }
+void frmHome::mnuTimeProfileQuestionsPage_Click() { TimeProfileQuestionsPage::Create(); }
 void frmHome::mnuExampleCompletedHRTimeEstimate_Click() { PendingCommands::ShowInstructions(3); }
 
 void frmHome::mnuWhatWeDoStrategicallyLandscape2page_Click()

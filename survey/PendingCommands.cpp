@@ -26,10 +26,6 @@ void OpenFirmWebSite()
     WebLinks::OpenFirmWebSite();
 }
 
-void CreateTimeProfileQuestionsPage() {}
-void CreateCleanSurvey() {}
-void CreateCompletedSurvey() {}
-void ImportExcelSurvey() {}
 void CreateHRValueMatrix() {}
 void CreateValuePicLowerHalfConsolidated() {}
 void CreateValuePicLowerHalfAligned() {}

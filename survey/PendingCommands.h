@@ -11,12 +11,6 @@ void ShowInstructions(int topic);
 void CreateNewProspectFolder();
 // The offering firm's web site in the default browser.
 void OpenFirmWebSite();
-// The time-profile questions page of the home form's command.
-void CreateTimeProfileQuestionsPage();
-// The blank and the filled survey workbooks, and the import of a completed one.
-void CreateCleanSurvey();
-void CreateCompletedSurvey();
-void ImportExcelSurvey();
 // The HR value matrix workbook.
 void CreateHRValueMatrix();
 // The two value-picture workbooks of the hidden tools menu.

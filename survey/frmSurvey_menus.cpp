@@ -7,6 +7,8 @@
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
 #include "core/UnloadAndSave.h"
+#include "exchange/SurveyWorkbook.h"
+#include "exchange/SurveyWorkbookImport.h"
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/forms/InputCodes.h"
@@ -218,22 +220,22 @@ void frmSurvey::mnuEditClientProfile_Click()
 
 void frmSurvey::mnuCreateCleanSurvey_Click()
 {
-    PendingCommands::CreateCleanSurvey();
+    SurveyWorkbook::CreateCleanSurvey();
 }
 
 void frmSurvey::mnuCreateCompletedSurvey_Click()
 {
-    PendingCommands::CreateCompletedSurvey();
+    SurveyWorkbook::CreateCompletedSurvey();
 }
 
 void frmSurvey::mnuImportExcelSurvey_Click()
 {
-    PendingCommands::ImportExcelSurvey();
+    SurveyWorkbookImport::ImportExcelSurvey();
 }
 
 void frmSurvey::mnuTimeQuestionsPage_Click()
 {
-    PendingCommands::CreateTimeProfileQuestionsPage();
+    frmHome::instance().mnuTimeProfileQuestionsPage_Click();
 }
 
 void frmSurvey::mnuCreateNewProspectFolder_Click()
