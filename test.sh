@@ -15,9 +15,9 @@ if [ "${1:-}" = "bench" ]; then
 fi
 
 # The tests run with the address and undefined-behaviour sanitizers, so a
-# memory fault fails the run.
+# memory fault fails the run; a compiler warning fails the build.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DHRP_SANITIZE=ON -DHRP_TESTS=ON >/dev/null
+  -DHRP_SANITIZE=ON -DHRP_TESTS=ON -DHRP_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/test -j "$(hrp_jobs)"
 export ASAN_OPTIONS=detect_leaks=0
 export QT_QPA_PLATFORM=offscreen

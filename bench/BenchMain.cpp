@@ -6,10 +6,25 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The offscreen platform says on every form shown that it cannot pass size
+// hints on; that would bury the figures.
+QtMessageHandler g_standard = nullptr;
+
+void QuietAboutSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains("propagateSizeHints") && g_standard)
+        g_standard(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    g_standard = qInstallMessageHandler(QuietAboutSizeHints);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

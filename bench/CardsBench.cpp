@@ -12,29 +12,10 @@ namespace {
 
 namespace PV = PublicVariables;
 
-void SampleProfile(int16_t rankingMode, bool selectedSolutions)
-{
-    PV::NumberItems(590);
-    PV::ProspectName = "Brightwater Logistics";
-    for (int row = 1; row <= 590; ++row) {
-        if (PV::Qendraarray(row, 0) == Variant(""))
-            continue;
-        if (row % 5 < 2)
-            PV::Qendraarray(row, 1) = Variant(PV::Tick);
-        else if (row % 7 == 0)
-            PV::Qendraarray(row, 6) = Variant("proposed");
-    }
-    PV::CountItemsPerImpactArea();
-    PV::CreateImpactSheets = rankingMode;
-    PV::ShowSelectedSolutionsAndImpact = selectedSolutions;
-    if (rankingMode > 0)
-        RankingTaskList::RankTaskList(false);
-}
-
 void BM_ReportCardToSavedFile(benchmark::State& state)
 {
     BenchSupport::Program program;
-    SampleProfile(static_cast<int16_t>(state.range(0)), state.range(1) != 0);
+    BenchSupport::CardProfile(static_cast<int16_t>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         const auto book = ReportCards::mnuCreateReportCard_Click();
         if (!book || PV::LastSavedFilePath.empty())

@@ -1,4 +1,5 @@
 // Start-up load, ranking and counts of the core data.
+#include "bench/BenchSupport.h"
 #include "core/LoadArrayOfServices.h"
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
@@ -21,7 +22,7 @@ public:
 
 void BM_LoadFullCatalogue(benchmark::State& state)
 {
-    PublicVariables::SetEdition(PresetOf(state));
+    BenchSupport::Program program(PresetOf(state));
     for (auto _ : state) {
         LoadArrayOfServices::LoadFullCatalogue();
         benchmark::ClobberMemory();
@@ -32,7 +33,7 @@ BENCHMARK(BM_LoadFullCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RankTaskList(benchmark::State& state)
 {
-    CoreTestSupport::LoadCatalogue(EditionPreset::Korvex);
+    BenchSupport::Program program(EditionPreset::Korvex);
     PublicVariables::TotalNoItems = 187;
     SilentProgress silent;
     RankingTaskList::SetProgressDisplay(&silent);
@@ -49,7 +50,7 @@ BENCHMARK(BM_RankTaskList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_CountItemsPerImpactArea(benchmark::State& state)
 {
     const EditionPreset preset = PresetOf(state);
-    CoreTestSupport::LoadCatalogue(preset);
+    BenchSupport::Program program(preset);
     const auto sections = CoreTestSupport::SectionList(preset);
     for (auto _ : state) {
         PublicVariables::FillTacticsArrayAndStartStopNumbers(sections);

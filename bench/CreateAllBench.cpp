@@ -4,7 +4,7 @@
 #include "bench/BenchSupport.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
-#include "survey/CreateAllRunner.h"
+#include "home/CreateAllRunner.h"
 #include "survey/frmSurvey.h"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@ void BM_CreateAllReports(benchmark::State& state)
     Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
     frmSurvey::instance();  // the loader has run, as in the program
     int n = 0;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 0).toString().empty())
             continue;
         ++n;

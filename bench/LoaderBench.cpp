@@ -1,10 +1,7 @@
 // Reading and writing the client data file.
+#include "bench/BenchSupport.h"
 #include "core/ClientDataFile.h"
 #include "core/PublicVariables.h"
-#include "platform/ProgramFolder.h"
-#include "tests/core/CoreTestSupport.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +16,6 @@ class ClientFolder {
 public:
     ClientFolder()
     {
-        SetProgramFolder(folder_.path().toStdString());
-        CoreTestSupport::LoadCatalogue(EditionPreset::Korvex);
         Qendraarray(0, 0) = Variant(PublicVariables::ProductLongName);
         Qendraarray(0, 6) = Variant("Acme Widgets, Inc.");
         for (int column = 7; column <= 24; ++column)
@@ -34,10 +29,9 @@ public:
         }
         ClientDataFile::SetProfileDataFile();
     }
-    ~ClientFolder() { SetProgramFolder({}); }
 
 private:
-    QTemporaryDir folder_;
+    BenchSupport::Program program_{EditionPreset::Korvex};
 };
 
 void BM_WriteClientDataFile(benchmark::State& state)

@@ -17,7 +17,7 @@ void BigSampleWithProposals()
 {
     frmSurvey::instance().FillSample("Big");
     int n = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         if (!PV::Qendraarray(row, 0).toString().empty() && !PV::IsTicked(PV::Qendraarray(row, 1)) && ++n % 3 == 0)
             PV::Qendraarray(row, 6) = Variant("proposed");
 }

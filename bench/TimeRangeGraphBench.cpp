@@ -19,7 +19,7 @@ class Profile {
 public:
     Profile()
     {
-        for (int row = 1; row <= 590; row += 3)
+        for (int row = 1; row <= PV::LastProfileRow; row += 3)
             if (PV::Qendraarray(row, 0) != Variant())
                 PV::Qendraarray(row, 3) = PV::Tick;
     }
@@ -46,6 +46,10 @@ void BM_TrimAndResetOfferingList(benchmark::State& state)
     PV::Qendraarray(0, 7) = Variant("10");
     for (auto _ : state) {
         zTestModuleForStuff::AutoModifyOrResetHRList();
+        if (zTestModuleForStuff::HRListRemovedItems[1].empty()) {
+            state.SkipWithError("nothing was trimmed");
+            break;
+        }
         zTestModuleForStuff::AutoModifyOrResetHRList();
     }
 }

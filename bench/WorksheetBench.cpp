@@ -20,7 +20,7 @@ public:
     {
         Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
         int n = 0;
-        for (int row = 1; row <= 590; ++row) {
+        for (int row = 1; row <= PV::LastProfileRow; ++row) {
             if (PV::Qendraarray(row, 0).toString().empty())
                 continue;
             ++n;
@@ -33,7 +33,7 @@ public:
         for (int j = 0; j < 18; ++j)
             PV::Qendraarray(0, 7 + j) = factors[j];
         PV::Qendraarray(0, 10) = "Yes";
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= PV::LastProfileRow; ++row)
             if (!PV::TimeArray(row, 0).toString().empty())
                 PV::TimeArray(row, 18) = 10.0 + row;
     }

@@ -7,7 +7,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cfloat>
 #include <charconv>
@@ -21,8 +23,8 @@ namespace {
 using PublicVariables::Qendraarray;
 using PublicVariables::QendraarrayFromFile;
 
-constexpr int LastRow = 590;
-constexpr int LastColumn = 50;
+constexpr int LastRow = PublicVariables::LastProfileRow;
+constexpr int LastColumn = PublicVariables::ProfileColumns - 1;
 constexpr int FieldsPerRow = LastColumn + 1;
 // Rows 0 to 589 are read; the last line (row 590) never is.
 constexpr int RowsRead = LastRow;
@@ -31,6 +33,9 @@ constexpr int MarkColumn = 11;
 
 bool g_rejected = false;
 bool g_keptAside = false;
+// The file the load read or the last save wrote; unknown before either.
+bool g_stampKnown = false;
+TextFile::FileStamp g_stamp;
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -47,6 +52,10 @@ void AppendField(std::string& out, const Variant& cell)
         return;
     case Variant::Kind::Integer: out += cell.toString(); return;
     case Variant::Kind::Double: {
+        // The file has no form for infinity or "not a number": such a cell
+        // is written as nothing rather than as a word that reads back as text.
+        if (!std::isfinite(cell.toNumber()))
+            return;
         // The shortest digits that read back as the same value.
         char buffer[32];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, cell.toNumber());
@@ -210,6 +219,22 @@ void ShowCorruptFileMessage(const std::string& fileName)
                     Dialogs::vbOKOnly + Dialogs::vbCritical, product);
 }
 
+// A file that is there but cannot be read (no right to, a device error) is
+// not corrupt: the message says what stands in the way, and that saving
+// would replace it.
+void ShowUnreadableFileMessage(const std::string& fileName, const TextFile::IoError& error)
+{
+    const std::string& product = PublicVariables::ProductLongName;
+    const bool denied = error.number == EACCES || error.number == EPERM;
+    Dialogs::MsgBox("Your most recently saved " + product + " data file (" + fileName + ") cannot be read (" +
+                        error.text + ").\r" +
+                        (denied ? "Your user account may not open it: ask whoever manages this computer to give "
+                                  "you the right to read it, then start the program again."
+                                : "Try again once the disk or folder is available, then start the program again.") +
+                        "\r\rA \"clean\" data file has been opened instead.",
+                    Dialogs::vbOKOnly + Dialogs::vbCritical, product);
+}
+
 void ShowMismatchMessage(const std::string& fileName)
 {
     const std::string& product = PublicVariables::ProductLongName;
@@ -258,6 +283,29 @@ std::string FileNameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FirstCharacterItCannotHold(std::string_view text)
+{
+    const std::string outside = TextFile::FirstCharacterOutsideCodePage(text);
+    const std::size_t quote = text.find('"');
+    if (quote != std::string_view::npos && (outside.empty() || quote < text.find(outside)))
+        return "\"";
+    return outside;
+}
+
+std::string WithoutCharactersItCannotHold(std::string_view text)
+{
+    std::string kept = TextFile::WithoutCharactersOutsideCodePage(text);
+    kept.erase(std::remove(kept.begin(), kept.end(), '"'), kept.end());
+    return kept;
+}
+
+std::string CannotHoldMessage(const std::string& character)
+{
+    return "The character \"" + character +
+           "\" cannot be saved in the profile's data file, so it cannot be used here.  Please retype the text "
+           "without it.";
 }
 
 std::string FormatProfile(const Profile& profile)
@@ -327,14 +375,37 @@ bool RestoreProfile(const std::string* fileText)
 bool ReadProfile(bool& cleanStart)
 {
     const std::string& path = PublicVariables::ProfileDataFile;
+    g_stampKnown = true;
+    g_stamp = TextFile::StampOf(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return false;
     std::string text;
-    std::string error;
-    const bool read = TextFile::Read(path, text, error);
+    TextFile::IoError error;
+    const bool read = TextFile::Read(path, text, error, 64u << 20, &g_stamp);
+    if (!read && error.number != 0) {
+        // Nothing was read, so there is nothing to compare with the catalogue.
+        ShowUnreadableFileMessage(FileNameOf(path), error);
+        ClearRows(QendraarrayFromFile, 0);
+        PublicVariables::ErrorStage = 2;
+        ForEachAnswerCell(1, [](int row, int column) { Qendraarray(row, column) = Variant(); });
+        TakeCompanyRecord();
+        g_rejected = true;
+        cleanStart = true;
+        return true;
+    }
     cleanStart = RestoreProfile(read ? &text : nullptr);
     return true;
+}
+
+bool ChangedOnDisk()
+{
+    if (!g_stampKnown)
+        return false;
+    bool known = false;
+    const TextFile::FileStamp now = TextFile::StampOf(PublicVariables::ProfileDataFile, &known);
+    // A folder that cannot be looked into tells nothing; the write says why.
+    return known && now != g_stamp;
 }
 
 bool FileRejectedAtLoad()
@@ -342,7 +413,31 @@ bool FileRejectedAtLoad()
     return g_rejected;
 }
 
-bool WriteProfile(std::string& error)
+namespace {
+
+// What the user can do about a failed write, by its cause.
+std::string AdviceFor(int errorNumber, const std::string& path)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "Free some disk space, then exit again.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "Make the folder writable (or ask whoever manages this computer to), then exit again.";
+    case EISDIR:
+        return "A folder named " + FileNameOf(path) + " stands where the file goes: rename or move that folder, "
+               "then exit again.";
+    case ENOENT:
+    case ENOTDIR: return "The program's folder is no longer there: put it back, then exit again.";
+    default: return "Check the disk and the folder, then exit again.";
+    }
+}
+
+}  // namespace
+
+bool WriteProfile(std::string& error, std::string* advice)
 {
     const std::string& path = PublicVariables::ProfileDataFile;
     if (g_rejected && !g_keptAside) {
@@ -354,12 +449,26 @@ bool WriteProfile(std::string& error)
             if (ec) {
                 error = "the earlier file, which could not be used, could not be kept as " + FileNameOf(aside) +
                         ": " + ec.message();
+                if (advice)
+                    *advice = ec.value() == EACCES || ec.value() == EPERM
+                                  ? "Make the earlier file readable, or move it out of the folder, then exit again."
+                                  : AdviceFor(ec.value(), aside);
                 return false;
             }
         }
         g_keptAside = true;
     }
-    return TextFile::WriteReplacing(path, FormatProfile(Qendraarray), error);
+    TextFile::IoError failure;
+    TextFile::FileStamp written;
+    if (!TextFile::WriteReplacing(path, FormatProfile(Qendraarray), failure, &written)) {
+        error = failure.text;
+        if (advice)
+            *advice = AdviceFor(failure.number, path);
+        return false;
+    }
+    g_stampKnown = true;
+    g_stamp = written;
+    return true;
 }
 
 }  // namespace ClientDataFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublicVariables.h"
 #include "platform/Variant.h"
 
 #include <string>
@@ -14,7 +15,7 @@
 // program ends with changes to save.
 namespace ClientDataFile {
 
-using Profile = VariantTable<591, 51>;
+using Profile = PublicVariables::ProfileTable;
 
 inline constexpr const char* SalesFileName = "HROdata.txt";
 inline constexpr const char* AssessmentFileName = "Korvexdata.txt";
@@ -34,6 +35,17 @@ std::string FileNameOf(const std::string& path);
 // program writes reads back field for field.
 std::string FormatProfile(const Profile& profile);
 
+// Texts typed into the profile hold only what the file can: the first
+// character of a text that the file cannot hold (a double quote, or one that
+// the code page lacks, such as "≥" or an emoji), as UTF-8; empty when the
+// file holds the whole text.
+std::string FirstCharacterItCannotHold(std::string_view text);
+// The text without the characters the file cannot hold.
+std::string WithoutCharactersItCannotHold(std::string_view text);
+// The message that refuses a character other than the double quote where it
+// is typed, naming it.
+std::string CannotHoldMessage(const std::string& character);
+
 // Reads the fields of rows 0 to 589 of a file's text into `into`, row by row.
 // A row is read only with exactly 51 fields; the reading stops at the first
 // row that cannot be read and reports how many rows it read. Every row not
@@ -47,21 +59,29 @@ ParseResult ParseProfile(std::string_view text, Profile& into);
 
 // The load's reading of ProfileDataFile. False when there is no such ordinary
 // file (nothing is read or shown). Otherwise fills QendraarrayFromFile, shows
-// the corrupt-file and mismatch messages where they apply, restores the
+// the corrupt-file and mismatch messages where they apply (a file that
+// cannot be read at all is said to be so, with the reason), restores the
 // answers and company record into Qendraarray or starts clean, sets
-// ErrorStage to 2 and the company variables; cleanStart tells which.
+// ErrorStage to 2 and the company variables; cleanStart tells which. Either
+// way it notes which file the path named, for ChangedOnDisk.
 bool ReadProfile(bool& cleanStart);
 // The same from a text already read; nullptr when the file could not be
 // read. Returns the clean-start flag.
 bool RestoreProfile(const std::string* fileText);
 
+// True when the file at ProfileDataFile is no longer the one the load read
+// (or the last save wrote): another running copy of the program, or someone
+// else, replaced, changed, made or removed it. False before any read.
+bool ChangedOnDisk();
+
 // True when the load rejected the file (mismatch or corrupt).
 bool FileRejectedAtLoad();
 
 // Writes Qendraarray to ProfileDataFile under a temporary name and renames it
-// over the old file. A file the load rejected is first copied aside as
-// NAME.rejected. False, with the reason, when nothing could be written; the
-// old file is then as it was.
-bool WriteProfile(std::string& error);
+// over the old file, which keeps its permissions. A file the load rejected is
+// first copied aside as NAME.rejected. False, with the reason, when nothing
+// could be written; the old file is then as it was. `advice` receives what
+// the user can do about that cause, as a sentence.
+bool WriteProfile(std::string& error, std::string* advice = nullptr);
 
 }  // namespace ClientDataFile

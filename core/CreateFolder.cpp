@@ -6,6 +6,7 @@
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "platform/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -158,6 +159,14 @@ bool ResolveExistingName(const std::string& title, const std::string& secondTitl
     return true;
 }
 
+// Blanks of every kind: spaces of all widths, the no-break and zero-width
+// ones and the byte-order mark.
+bool IsBlank(char32_t c)
+{
+    return c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x205F ||
+           c == 0x3000 || c == 0xFEFF || c == 0x180E;
+}
+
 }  // namespace
 
 std::string ProgramFileName()
@@ -172,7 +181,13 @@ bool IsPlainFolderName(const std::string& name)
         return false;
     if (name.find_first_of("/\\") != std::string::npos)
         return false;
-    return name.front() != ' ' && name.back() != ' ';
+    const std::u32string characters = TextFile::CodePoints(name);
+    // A tab or line break in a folder name, or a blank nobody sees at its
+    // end, makes a folder the user cannot find again by its name.
+    for (const char32_t c : characters)
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+            return false;
+    return !IsBlank(characters.front()) && !IsBlank(characters.back());
 }
 
 void CreateNewProspectFolder()

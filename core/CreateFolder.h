@@ -26,7 +26,8 @@ std::string ProgramFileName();
 extern std::string RuntimeLibraryFile;
 
 // A name that makes exactly one folder inside the program folder: not empty,
-// no "/" or "\", not "." or "..", no blank at either end.
+// no "/" or "\", not "." or "..", no control character (tab, line feed...)
+// and no blank of any kind at either end.
 bool IsPlainFolderName(const std::string& name);
 
 // "Create New Client Folder/Files": a folder named by the user.

@@ -153,7 +153,7 @@ void LoadTimeArray()
 void FillTimeArrayWithZeros()
 {
     const Variant nothing;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         for (int column = 1; column <= 16; ++column)
             if (TimeArray(row, column) == nothing)
                 TimeArray(row, column) = Variant(int16_t{0});

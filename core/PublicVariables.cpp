@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
+#include "platform/forms/Controls.h"
 #include "survey/frmSurvey.h"
 
 #include <cctype>
@@ -18,9 +19,9 @@
 
 namespace PublicVariables {
 
-VariantTable<591, 51> Qendraarray;
-VariantTable<591, 51> QendraarrayFromFile;
-VariantTable<591, 31> TimeArray;
+ProfileTable Qendraarray;
+ProfileTable QendraarrayFromFile;
+TimeTable TimeArray;
 VariantTable<21, 13> HRVMarray;
 VariantTable<3, 18> TacticsArrayAndStartStopNumbers;
 
@@ -253,12 +254,11 @@ void SetLinksLookAndDerivedValues()
     SetEditionDerivedValues();
 }
 
-// Keeps the start screen up, repainting, until the deadline on the clock.
+// Keeps the start screen up until the deadline on the clock: it repaints and
+// answers its picture's click, while no other window takes input.
 void WaitWithStartScreen()
 {
-    const double deadline = Now() + StartScreenWaitDays;
-    while (Now() < deadline)
-        ProcessPaintEvents();
+    WaitAnsweringOnly(Now() + StartScreenWaitDays, frmSplash3::instance().Image2);
 }
 
 }  // namespace

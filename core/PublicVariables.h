@@ -31,13 +31,23 @@ extern double StartScreenWaitDays;
 // ---------------------------------------------------------------------------
 // The profile arrays (rows and columns inclusive, fixed for the process).
 
+// The shape of the profile tables: row 0 the company record, rows 1 to
+// LastProfileRow the items; columns 0 to ProfileColumns - 1 in the profile,
+// 0 to TimeColumns - 1 in the time table.
+inline constexpr int LastProfileRow = 590;
+inline constexpr int ProfileRows = LastProfileRow + 1;
+inline constexpr int ProfileColumns = 51;
+inline constexpr int TimeColumns = 31;
+using ProfileTable = VariantTable<ProfileRows, ProfileColumns>;
+using TimeTable = VariantTable<ProfileRows, TimeColumns>;
+
 // The client profile over the catalogue: row 0 the company record, rows
 // 1-590 the items.
-extern VariantTable<591, 51> Qendraarray;
+extern ProfileTable Qendraarray;
 // The profile as read from the client data file, to detect unsaved changes.
-extern VariantTable<591, 51> QendraarrayFromFile;
+extern ProfileTable QendraarrayFromFile;
 // Per catalogue task the time coefficients, default hours, period and hours.
-extern VariantTable<591, 31> TimeArray;
+extern TimeTable TimeArray;
 // The value-matrix counts by survey section and strategy.
 extern VariantTable<21, 13> HRVMarray;
 // The survey section table: name, first and last row per section.

@@ -35,7 +35,7 @@ std::string SectionName(const std::string& entry)
 int CountFlagged(int column)
 {
     int count = 0;
-    for (int row = 0; row <= 590; ++row)
+    for (int row = 0; row <= LastProfileRow; ++row)
         if (IsFlagged(Qendraarray(row, column)))
             ++count;
     return count;
@@ -45,7 +45,7 @@ int CountFlagged(int column)
 int SectionRow(const Variant& cell)
 {
     const auto row = Numbers::ToInteger16(cell);
-    return std::clamp<int>(row.value_or(0), 0, 590);
+    return std::clamp<int>(row.value_or(0), 0, LastProfileRow);
 }
 
 }  // namespace

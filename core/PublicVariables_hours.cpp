@@ -64,7 +64,7 @@ Variant CalcTaskHoursPerYear(const Variant& Row, const Variant& Employees, const
                              const Variant& SafetyRiskFactor, const Variant& DisciplinaryIssues)
 {
     const auto row = Numbers::ToInteger16(Row);
-    if (!row || *row < 0 || *row > 590)
+    if (!row || *row < 0 || *row > LastProfileRow)
         return Variant();  // every step reads the row: all of them fail
     auto T = [&](int column) { return Value(TimeArray(*row, column)); };
 

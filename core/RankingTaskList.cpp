@@ -10,15 +10,14 @@
 
 namespace RankingTaskList {
 
-VariantTable<591, 51> QendraarrayRanked;
+PublicVariables::ProfileTable QendraarrayRanked;
 
 namespace {
 
 using PublicVariables::Qendraarray;
 using PublicVariables::TotalNoItems;
-
-constexpr int LastRow = 590;
-constexpr int Columns = 51;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileColumns;
 
 ProgressDisplay*& InstalledDisplay()
 {
@@ -67,14 +66,14 @@ bool HasItemText(const Variant& cell)
 
 int RowLimit()
 {
-    return std::clamp<int>(TotalNoItems, 0, LastRow);
+    return std::clamp<int>(TotalNoItems, 0, LastProfileRow);
 }
 
 // The column a sum reads, or -1 when the argument names none of the array.
 int AreaColumnIndex(const Variant& areaColumn)
 {
     const auto column = Numbers::ToInteger16(areaColumn);
-    if (!column || *column < 0 || *column >= Columns)
+    if (!column || *column < 0 || *column >= ProfileColumns)
         return -1;
     return *column;
 }
@@ -107,8 +106,8 @@ void SetProgressDisplay(ProgressDisplay* display)
 void RankTaskList(bool ByNumberOnly)
 {
     std::vector<Scored> items;
-    items.reserve(LastRow);
-    for (int row = 1; row <= LastRow; ++row)
+    items.reserve(LastProfileRow);
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (HasItemText(Qendraarray(row, 0)))
             items.push_back(Score(row));
 
@@ -148,7 +147,7 @@ void RankTaskList(bool ByNumberOnly)
     ClearRankedList();
     for (int j = 1; j <= ranks; ++j) {
         const Scored& item = items[j - 1];
-        for (int column = 0; column < Columns; ++column)
+        for (int column = 0; column < ProfileColumns; ++column)
             QendraarrayRanked(j, column) = Qendraarray(item.row, column);
         QendraarrayRanked(j, 0) = Variant(Qendraarray(item.row, 0).toString() + " (" + std::to_string(item.S) + "/" +
                                           std::to_string(item.T) + ")");
@@ -159,11 +158,16 @@ void RankTaskList(bool ByNumberOnly)
     }
 }
 
+int ImpactFactorOf(int row)
+{
+    return row >= 1 && row <= LastProfileRow ? Score(row).W : 0;
+}
+
 void CopyAnswersToRankedList()
 {
     // Ranked rows by the item text before their last " (", first row first.
     std::unordered_map<std::string, int> rankedRows;
-    for (int k = 1; k <= LastRow; ++k) {
+    for (int k = 1; k <= LastProfileRow; ++k) {
         const Variant& cell = QendraarrayRanked(k, 0);
         if (!HasItemText(cell))
             continue;
@@ -175,7 +179,7 @@ void CopyAnswersToRankedList()
     }
     if (rankedRows.empty())
         return;
-    for (int i = 1; i <= LastRow; ++i) {
+    for (int i = 1; i <= LastProfileRow; ++i) {
         const Variant& item = Qendraarray(i, 0);
         if (!HasItemText(item))
             continue;
@@ -189,8 +193,8 @@ void CopyAnswersToRankedList()
 
 void ClearRankedList()
 {
-    for (int row = 1; row <= LastRow; ++row)
-        for (int column = 0; column < Columns; ++column)
+    for (int row = 1; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column)
             QendraarrayRanked(row, column) = Variant();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublicVariables.h"
 #include "platform/Variant.h"
 
 #include <cstdint>
@@ -13,12 +14,16 @@ namespace RankingTaskList {
 // The catalogue in rank order: rows 1 to TotalNoItems after a ranking, with
 // column 0 "text (S/T)", 21 the strategic count, 22 the tactical count,
 // 23 the rank and 24 the impact factor.
-extern VariantTable<591, 51> QendraarrayRanked;
+extern PublicVariables::ProfileTable QendraarrayRanked;
 
 // Rebuilds QendraarrayRanked from Qendraarray: by number of impacts when
 // ByNumberOnly is true, else by weighted value. Only paint events are
 // processed while it ranks, so no command can start on a half-built list.
 void RankTaskList(bool ByNumberOnly);
+
+// The HR Business Impact Factor of the catalogue item in Qendraarray row
+// `row`, as the ranking gives it (0 for a row without flags).
+int ImpactFactorOf(int row);
 
 // Copies the answers (columns 1-6) of every item onto its ranked row.
 void CopyAnswersToRankedList();

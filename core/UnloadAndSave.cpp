@@ -1,6 +1,7 @@
 #include "core/UnloadAndSave.h"
 
 #include "core/ClientDataFile.h"
+#include "core/CreateFolder.h"
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
 #include "core/zTestModuleForStuff.h"
@@ -19,6 +20,9 @@ namespace {
 
 using PublicVariables::Qendraarray;
 using PublicVariables::QendraarrayFromFile;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileTable;
+using PublicVariables::TimeTable;
 
 bool Differs(int row, int column)
 {
@@ -28,9 +32,9 @@ bool Differs(int row, int column)
 // What restoring a trimmed list changes, kept so that a save that fails can
 // leave the program exactly as it was before the save began.
 struct ListState {
-    VariantTable<591, 51> profile;
-    VariantTable<591, 51> ranked;
-    VariantTable<591, 31> time;
+    ProfileTable profile;
+    ProfileTable ranked;
+    TimeTable time;
     int16_t totalNoItems = 0;
     int16_t totalItemsChecked = 0;
     bool modified = false;
@@ -77,8 +81,27 @@ void RestoreListState(const ListState& state)
 void ShowNotSaved(const std::string& lead, const std::string& reason, const std::string& advice = {})
 {
     Dialogs::MsgBox(lead + "\r\r" + PublicVariables::ProfileDataFile + "\r\r(" + reason +
-                        ")\r\rNothing has been lost: the program keeps running with the profile as it is." + advice,
+                        ")\r\rNothing has been lost: the program keeps running with the profile as it is." +
+                        (advice.empty() ? std::string() : " " + advice),
                     Dialogs::vbOKOnly + Dialogs::vbCritical, PublicVariables::ProductLongName);
+}
+
+// Another copy of the program running in the same folder (or anyone else)
+// may have saved the file since it was read: replacing it would drop what
+// that copy saved, so only the user's Yes does.
+bool MayReplaceFileOnDisk()
+{
+    using namespace PublicVariables;
+    if (!ClientDataFile::ChangedOnDisk())
+        return true;
+    const std::string name = ClientDataFile::FileNameOf(ProfileDataFile);
+    return Dialogs::MsgBox("The data file " + name + " has been changed since this program opened it, perhaps by "
+                               "another copy of " + CreateFolder::ProgramFileName() + " running in the same folder:\r\r" +
+                               ProfileDataFile +
+                               "\r\rReplace it with the profile of this program?  What the other copy saved in it "
+                               "will then be lost.\r\r(No saves nothing, and the program keeps running.)",
+                           Dialogs::vbYesNo + Dialogs::vbExclamation + Dialogs::vbDefaultButton2,
+                           ProductLongName) == Dialogs::vbYes;
 }
 
 // Writes the client data file; a trimmed list is first put back whole so
@@ -87,6 +110,8 @@ void ShowNotSaved(const std::string& lead, const std::string& reason, const std:
 bool SaveProfile()
 {
     using namespace PublicVariables;
+    if (!MayReplaceFileOnDisk())
+        return false;
     std::unique_ptr<ListState> before;
     if (HRListModified) {
         before = CaptureListState();
@@ -113,11 +138,11 @@ bool SaveProfile()
         Qendraarray(0, 28) = Variant(true);
     }
     std::string error;
-    if (!ClientDataFile::WriteProfile(error)) {
+    std::string advice;
+    if (!ClientDataFile::WriteProfile(error, &advice)) {
         if (before)
             RestoreListState(*before);
-        ShowNotSaved("The profile could not be saved in the file:", error,
-                     " Free some disk space or make the folder writable, then exit again.");
+        ShowNotSaved("The profile could not be saved in the file:", error, advice);
         return false;
     }
     return true;
@@ -126,7 +151,7 @@ bool SaveProfile()
 std::string SaveQuestion()
 {
     using namespace PublicVariables;
-    const std::string program = ProductCode == "Velquor" ? "Korvex" : ProductCode;
+    const std::string program = CreateFolder::ProgramFileName();
     return "Save changes?\r\r(This HR Profile will be saved in a file named '" +
            ClientDataFile::FileNameOf(ProfileDataFile) + "' in the folder:\r\r" + ProgramFolder() +
            "\r\rThis is the same folder as the current " + program + ".exe application is running in.)";
@@ -149,7 +174,7 @@ bool ProfileChanged()
     using namespace PublicVariables;
     if (HRListModified || HRListAutoModified || TimeFactorsChanged)
         return true;
-    for (int row = 0; row <= 590; ++row)
+    for (int row = 0; row <= LastProfileRow; ++row)
         for (int column = 1; column <= 6; ++column)
             if (Differs(row, column))
                 return true;

@@ -65,7 +65,6 @@ frmSplash3::frmSplash3()
     Image1 = new FormImage(Frame1);
     Image1->setObjectName("Image1");
     Image1->SetStretch(true);
-    Image1->SetPicture(HomePictures::StartPicture());
     Twips::Move(Image1, 120, 1305, 2745, 3885);
 
     Label1 = AddLabel(Frame1, "Label1", 3615, 2775, MakeFont("Arial", 9.75, true));
@@ -81,14 +80,16 @@ void frmSplash3::Form_Load()
     lblProductName->SetForeColor(Colors::RGB(128, 0, 0));
     Label1->SetCaption(IsSalesEdition ? "Licensed To:" : "Offered By:");
     lblIndividual->SetCaption(PEOnameFormal);
-    Image2->SetPicture(HomePictures::FirmLogo(PEOnameFormal));
     const double frameWidth = Twips::Width(Frame1);
+    // Only the picture the edition shows is drawn.
     if (IsSalesEdition) {
+        Image2->SetPicture(HomePictures::FirmLogo(PEOnameFormal));
         Image1->SetVisible(false);
         for (FormControl* control : std::initializer_list<FormControl*>{Image2, lblProductName, Label3})
             control->SetVisible(true);
         Twips::SetLeft(Image2, frameWidth / 2 - Twips::Width(Image2) / 2);
     } else {
+        Image1->SetPicture(HomePictures::StartPicture());
         Image1->SetVisible(true);
         for (FormControl* control : std::initializer_list<FormControl*>{Image2, lblProductName, Label3})
             control->SetVisible(false);

@@ -17,11 +17,12 @@
 
 namespace zTestModuleForStuff {
 
-std::array<std::string, 591> HRListRemovedItems;
+std::array<std::string, PublicVariables::ProfileRows> HRListRemovedItems;
 
 namespace {
 
 using PublicVariables::Qendraarray;
+using PublicVariables::LastProfileRow;
 
 // The list operations never reach past the catalogue's 18 pages.
 constexpr int LastListRow = 450;
@@ -165,7 +166,7 @@ void TrimToClient()
     if (!employees)
         return;
     NmbrOfEmployees = *employees;
-    for (int entry = 1; entry <= 590; ++entry)
+    for (int entry = 1; entry <= LastProfileRow; ++entry)
         HRListRemovedItems[entry].clear();
 
     const std::vector<Row> saved = SetAsideListRows();
@@ -196,7 +197,7 @@ bool EndsWithAsterisk(const Variant& name)
 std::vector<std::string> RemovedItems()
 {
     std::vector<std::string> names;
-    for (int entry = 1; entry <= 590 && !HRListRemovedItems[entry].empty(); ++entry)
+    for (int entry = 1; entry <= LastProfileRow && !HRListRemovedItems[entry].empty(); ++entry)
         names.push_back(HRListRemovedItems[entry]);
     return names;
 }
@@ -240,7 +241,7 @@ void AutoModifyOrResetHRList()
 void OmitItems(const std::vector<std::string>& names)
 {
     for (const std::string& name : names)
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= LastProfileRow; ++row)
             if (Qendraarray(row, 0).isText() && Qendraarray(row, 0).text() == name) {
                 Qendraarray(row, MarkColumn) = Variant(OmitMark);
                 break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublicVariables.h"
 #include "platform/Variant.h"
 
 #include <array>
@@ -20,7 +21,7 @@ namespace zTestModuleForStuff {
 
 // The names the last trimming by size removed, from index 1 in row order,
 // ended by the first empty entry; index 0 is not used.
-extern std::array<std::string, 591> HRListRemovedItems;
+extern std::array<std::string, PublicVariables::ProfileRows> HRListRemovedItems;
 
 // The entries of HRListRemovedItems from index 1 up to the first empty one.
 std::vector<std::string> RemovedItems();

@@ -79,10 +79,12 @@ bool Ranked()
     return CreateImpactSheets != 0;
 }
 
-// "Avg Score:  " and the whole percent of the summed factors.
+// "Avg Score:  " and the whole percent of the summed factors, divided and
+// scaled in single precision as the bars' own percentages come out: 29 of
+// 50 is 58 there, where double precision gives 57.99... and so 57.
 std::string AverageText(float current, float available)
 {
-    const double percent = Numbers::SafeDivide(current, available) * 100;
+    const float percent = available == 0 ? 0.0f : current / available * 100.0f;
     return "Avg Score:  " + Whole(std::floor(percent)) + "%";
 }
 
@@ -109,7 +111,7 @@ Score ScoreOf(int column)
         score.current = RankingTaskList::SumHRBIFCurrent(Variant(int16_t(column))).toNumber();
         score.available = RankingTaskList::SumHRBIFAvailable(Variant(int16_t(column))).toNumber();
     } else {
-        for (int row = 1; row <= 590; ++row) {
+        for (int row = 1; row <= LastProfileRow; ++row) {
             if (Qendraarray(row, 0) == Variant() || !IsFlagged(Qendraarray(row, column)))
                 continue;
             ++score.available;
@@ -193,7 +195,7 @@ void UpdateProfile(const View& view)
         view.Label23[0]->SetCaption(Numbers::Format(*employees, "#,##0"));
 
     int spending = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (IsTicked(Qendraarray(row, 4)))
             ++spending;
     view.Label23[12]->SetCaption(std::to_string(TotalItemsChecked));
@@ -217,7 +219,7 @@ void UpdateYearlyHours()
     TotalAdminHours = 0;
     const double share = Qendraarray(0, 19).toNumber() / 100;
     const TimeFactors::TaskRows tasks;
-    for (int i = 1; i <= 590; ++i) {
+    for (int i = 1; i <= LastProfileRow; ++i) {
         if (!IsTicked(Qendraarray(i, 1)))
             continue;
         const bool executive = IsTicked(Qendraarray(i, 2));

@@ -2,9 +2,8 @@
 
 namespace PendingHomeCommands {
 
-void ShowHRValuePyramidScreen() {}
-void ShowHRValueMatrixScreen() {}
 void ShowValueConnectionsScreen() {}
+void HideValueConnectionsScreen() {}
 void ShowTestForm() {}
 void HROutsourcingValuePyramid() {}
 void CreateHRValuePyramid() {}

@@ -10,9 +10,10 @@
 namespace PendingHomeCommands {
 
 // Screens (each shows its screen and hides the home form).
-void ShowHRValuePyramidScreen();  // frmHRVPyr, after ShowFullHRValuePyramid is set
-void ShowHRValueMatrixScreen();   // frmHRVRM, after ShowFullHRVM is set
 void ShowValueConnectionsScreen();  // frmViewValue
+// Hides frmViewValue, which loads it hidden when it is not there yet; the
+// matrix screen's load runs it.
+void HideValueConnectionsScreen();
 void ShowTestForm();                // frmTest, before the printable dashboard
 
 // Value illustration sheets.

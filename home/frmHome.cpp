@@ -21,7 +21,7 @@
 #include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
 #include "platform/printing/Printing.h"
-#include "survey/PendingCommands.h"
+#include "survey/frmSurvey.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -520,6 +520,7 @@ void frmHome::Form_Load()
     Menus::SetCaption(this, "mnuShowValueConnector", "Solution Design  |");
     Menus::SetCaption(this, "mnuExcelReportsParent", "Custom Solution Pages (Excel)  |");
     Menus::SetVisible(this, "mnuCalculators", true);
+    PlaceStepMarkers();  // the captions above moved the menus
 
     static HomeRankingProgress progress;
     RankingTaskList::SetProgressDisplay(&progress);
@@ -545,15 +546,18 @@ void frmHome::FillItemList()
 }
 
 // The edition's pyramid, its footer listing the catalogue by vertical bars.
+// Only the picture the edition shows is drawn (drawing both slowed the
+// start); the other is drawn when the edition switch first shows it.
 void frmHome::ApplyEditionPicture()
 {
-    if (Image1[0]->Picture().isNull()) {
+    FormImage* shown = Image1[IsSalesEdition ? 0 : 1];
+    if (shown->Picture().isNull()) {
         std::string footer;
         for (int row = 1; row <= 540; ++row)
             if (Qendraarray(row, 0) != Variant())
                 footer += (footer.empty() ? "" : " | ") + Qendraarray(row, 0).toString();
-        Image1[0]->SetPicture(HomePictures::SalesPyramid(footer));
-        Image1[1]->SetPicture(HomePictures::AssessmentPyramid(footer));
+        shown->SetPicture(IsSalesEdition ? HomePictures::SalesPyramid(footer)
+                                         : HomePictures::AssessmentPyramid(footer));
     }
     Image1[0]->SetVisible(IsSalesEdition);
     Image1[1]->SetVisible(!IsSalesEdition);
@@ -727,7 +731,7 @@ void frmHome::Form_Activate()
 void frmHome::ShowItemsChecked()
 {
     TotalItemsChecked = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (IsTicked(Qendraarray(row, 1)))
             ++TotalItemsChecked;
     Label8->SetCaption("( " + std::to_string(TotalItemsChecked) + " of " + std::to_string(TotalNoItems) +
@@ -762,6 +766,30 @@ void frmHome::LayOutStepPanels()
     Twips::SetTop(Label1, H + 300 + 300);
     Twips::SetTop(Label10, Twips::Top(Label1) + Twips::Height(Label1));
     Twips::SetTop(Label12, Twips::Top(Label10) + Twips::Height(Label10) + 50);
+    PlaceStepMarkers();
+}
+
+// Each marker points up at the menu its panel names, wherever this menu bar
+// puts it (the old places suited the old menu bar's widths): panel 1 the
+// value illustrations, 2 the profile documentation, 3 the time and cost
+// worksheets, 4 the custom solution pages. A menu that is not on the bar
+// (hidden, or folded away on a narrow window) leaves its marker where it is.
+void frmHome::PlaceStepMarkers()
+{
+    static const std::vector<const char*> named[4] = {
+        {"mnuParentValueIllustrationsGeneric"},
+        {"mnuParentHRProfileDocumentationBeta", "mnuParentHRProfileDocumentation"},
+        {"mnuParentTimeAndCostsMenu"},
+        {"mnuExcelReportsParent"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        for (const char* name : named[i]) {
+            if (const std::optional<double> centre = Menus::BarCentre(this, name, client())) {
+                Twips::SetLeft(Image3[i], *centre - Twips::Width(Image3[i]) / 2);
+                break;
+            }
+        }
+    }
 }
 
 void frmHome::SetPanel(int Index, bool open)
@@ -829,6 +857,7 @@ void frmHome::Form_Resize()
         Twips::SetTop(Label4, Twips::Top(Label3) + 280);
     }
     Twips::SetTop(Label14, Twips::Top(Label3) - Twips::Height(Label14) - 100);
+    PlaceStepMarkers();
 }
 
 // ---------------------------------------------------------------------------
@@ -895,8 +924,10 @@ void frmHome::Label12_MouseMove()
 
 void frmHome::Image1_MouseDown(int, int Button, int Shift, double, double)
 {
-    if (Button == Input::vbRightButton && Shift == Input::vbShiftMask + Input::vbCtrlMask)
+    if (Button == Input::vbRightButton && Shift == Input::vbShiftMask + Input::vbCtrlMask) {
         Menus::SetVisible(this, "mnuDemoTools", !Menus::IsVisible(this, "mnuDemoTools"));
+        PlaceStepMarkers();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -915,7 +946,7 @@ void frmHome::Label12_Click()
 void frmHome::Label7_Click()
 {
     try {
-        PendingCommands::PrintStartUpInstructions();
+        frmSurvey::instance().PrintInstructions();
     } catch (const std::exception&) {
         // the printout reports its own failures; the window carries on
     }
@@ -966,8 +997,7 @@ void frmHome::Option1_Click(int Index)
         Check1->setVisible(false);
         return;
     }
-    Image1[0]->SetVisible(IsSalesEdition);
-    Image1[1]->SetVisible(!IsSalesEdition);
+    ApplyEditionPicture();
     Label2[0]->SetVisible(!IsSalesEdition);
     Label2[1]->SetVisible(true);
     Label2[2]->SetVisible(!IsSalesEdition);

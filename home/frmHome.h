@@ -241,6 +241,7 @@ public:
     static constexpr double ClosedHeight = 915;
 
 private:
+    void PlaceStepMarkers();
     void BuildControls();
     void BuildPanels();
     void BuildPyramidArea();

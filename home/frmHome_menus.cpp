@@ -13,6 +13,7 @@
 #include "core/zTestModuleForStuff.h"
 #include "exchange/TimeProfileQuestionsPage.h"
 #include "exchange/WebSurveyImportStuff.h"
+#include "home/Instructions.h"
 #include "home/PendingHomeCommands.h"
 #include "home/frmPictures.h"
 #include "platform/Dialogs.h"
@@ -21,7 +22,8 @@
 #include "platform/forms/Twips.h"
 #include "reports/cards/ReportCards.h"
 #include "reports/pricing/ServiceHoursEstimates.h"
-#include "survey/PendingCommands.h"
+#include "screens/matrix/frmHRVRM.h"
+#include "screens/pyramid/frmHRVPyr.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/frmTimeWksht.h"
@@ -316,28 +318,28 @@ void frmHome::mnuClientsName_Click()
 void frmHome::MnuHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = false;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowFullHRValuePyramid_Click()
 {
     ShowFullHRValuePyramid = true;
-    PendingHomeCommands::ShowHRValuePyramidScreen();
+    frmHRVPyr::ShowInsteadOf(*this);
 }
 
 void frmHome::MnuShowHRVM_Click()
 {
     ShowFullHRVM = false;
-    PendingHomeCommands::ShowHRValueMatrixScreen();
+    frmHRVRM::ShowInsteadOf(*this);
 }
 
 void frmHome::mnuShowFullHRVM_Click()
 {
     ShowFullHRVM = true;
-    PendingHomeCommands::ShowHRValueMatrixScreen();
+    frmHRVRM::ShowInsteadOf(*this);
 }
 
-void frmHome::mnuGeneralInstructionsForSalesSheets_Click() { PendingCommands::ShowInstructions(4); }
+void frmHome::mnuGeneralInstructionsForSalesSheets_Click() { Instructions::ShowInstructions(4); }
 void frmHome::mnuCreateSalesSheetTemplateFolder_Click() { CreateFolder::CreateSalesSheetTemplateFolder(); }
 
 // The sales editions build the outsourcing pyramid, the others the HR one.
@@ -353,9 +355,9 @@ void frmHome::mnuCreateHRValueMatrix_Click() { frmSurvey::instance().mnuHRvalueM
 void frmHome::mnuCreateYarrelvaluePyr_Click() { YarrelvaluePyramid(); }
 void frmHome::mnuWhatWeDoFunctionally_Click() { PendingHomeCommands::mnuWhatWeDoFunctionally_Click(); }
 void frmHome::mnuCreateTimeSavingsGraph_Click() { frmTimeWksht::instance().CreateTimeRangeGraphInExcel(); }
-void frmHome::mnuCreateGraphInstructionsFile_Click() { PendingCommands::ShowInstructions(2); }
+void frmHome::mnuCreateGraphInstructionsFile_Click() { Instructions::ShowInstructions(2); }
 void frmHome::mnuTimeProfileQuestionsPage_Click() { TimeProfileQuestionsPage::Create(); }
-void frmHome::mnuExampleCompletedHRTimeEstimate_Click() { PendingCommands::ShowInstructions(3); }
+void frmHome::mnuExampleCompletedHRTimeEstimate_Click() { Instructions::ShowInstructions(3); }
 
 void frmHome::mnuWhatWeDoStrategicallyLandscape2page_Click()
 {
@@ -366,7 +368,7 @@ void frmHome::mnuWhatWeDoStrategicallyLandscape2page_Click()
 void frmHome::mnuWhatWeDoStrategically_Click() { PendingHomeCommands::mnuWhatWeDoStrategically_Click(); }
 void frmHome::mnu7AdvantageSummaryPage_Click() { ReportCards::mnu7AdvantageSummaryPage_Click(); }
 void frmHome::mnuSingleValuePages_Click() { ReportCards::mnuSingleValuePages_Click(); }
-void frmHome::mnuInstructions_Click() { PendingCommands::ShowInstructions(1); }
+void frmHome::mnuInstructions_Click() { Instructions::ShowInstructions(1); }
 
 void frmHome::mnu11tieredValuePages_Click()
 {
@@ -428,7 +430,7 @@ void frmHome::mnuParentHRProfileDocumentation_Click()
     Hide();
 }
 
-void frmHome::mnuHRTimeInstructions_Click() { PendingCommands::ShowInstructions(7); }
+void frmHome::mnuHRTimeInstructions_Click() { Instructions::ShowInstructions(7); }
 void frmHome::mnuShowTimeFactorForm_Click() { frmTimeWksht::instance().Show(); }
 void frmHome::mnuHRtimeWrksht_Click() { frmSurvey::instance().mnuHRtimeWrksht_Click(); }
 void frmHome::mnuHRcostsWrksht_Click() { HRCostsWorksheet::Create(); }
@@ -437,9 +439,9 @@ void frmHome::mnuHRcostsWrksht_Click() { HRCostsWorksheet::Create(); }
 // "Solution Design  |" and "Custom Solution Pages (Excel)  |".
 
 void frmHome::mnuShowValueConnector_Click() { PendingHomeCommands::ShowValueConnectionsScreen(); }
-void frmHome::mnuCustomSolutionsInstructions_Click() { PendingCommands::ShowInstructions(10); }
-void frmHome::mnuInstructionsForRankedWrkshts_Click() { PendingCommands::ShowInstructions(6); }
-void frmHome::mnuSelectSolutionsInstructions_Click() { PendingCommands::ShowInstructions(8); }
+void frmHome::mnuCustomSolutionsInstructions_Click() { Instructions::ShowInstructions(10); }
+void frmHome::mnuInstructionsForRankedWrkshts_Click() { Instructions::ShowInstructions(6); }
+void frmHome::mnuSelectSolutionsInstructions_Click() { Instructions::ShowInstructions(8); }
 void frmHome::mnuCreateReportCard_Click() { ReportCards::mnuCreateReportCard_Click(); }
 void frmHome::mnuCreateYarrelreportCard_Click() { ReportCards::mnuCreateYarrelreportCard_Click(); }
 void frmHome::mnuOverallNewServicesValue_Click() { Create_NEW_or_UNUSED_Services_Value_Report("Prospect"); }
@@ -621,9 +623,9 @@ void frmHome::mnuSwitchAps_click()
             if (action->objectName().startsWith("mnu", Qt::CaseInsensitive))
                 action->setVisible(true);
     }
-    Image1[0]->SetVisible(IsSalesEdition);
-    Image1[1]->SetVisible(!IsSalesEdition);
+    ApplyEditionPicture();
     Label1->SetCaption(IsSalesEdition ? "Easy 4-Step Sales Process \"Flow\"..."
                                       : "Easy 4-Step Assessment Process \"Flow\"...");
     Twips::SetLeft(Image3[3], IsSalesEdition ? 11670 : 13300);
+    PlaceStepMarkers();  // the menus the markers point at may have moved
 }

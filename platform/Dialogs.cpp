@@ -1,9 +1,12 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace Dialogs {
 namespace {
@@ -12,6 +15,19 @@ std::string& TitleStore()
 {
     static std::string title;
     return title;
+}
+
+// A window manager cuts a title that is wider than its window ("Vant...ware"):
+// the box is made wide enough for its whole title, in the bold face title
+// bars use, beside the title bar's icon and buttons.
+void FitTitle(QMessageBox& box)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int titleBar = QFontMetrics(font).horizontalAdvance(box.windowTitle()) * 5 / 4 + 120;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBar, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 class QtBackend : public Backend {
@@ -69,6 +85,7 @@ public:
             closeAnswer = vbNo;
         }
 
+        FitTitle(box);
         box.exec();
         auto* clicked = box.clickedButton();
         for (const auto& c : choices)

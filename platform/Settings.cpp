@@ -1,8 +1,11 @@
 #include "platform/Settings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace Settings {
 namespace {
@@ -29,6 +32,21 @@ QString FileFor(const std::string& application)
 QString KeyFor(const std::string& section, const std::string& key)
 {
     return QString::fromStdString(section) + "/" + QString::fromStdString(key);
+}
+
+// Whether the file on disk holds the value: read from a fresh copy, since
+// the store answers a file it has open from what it was given.
+bool FileHolds(const QString& file, const QString& name, const QString& value)
+{
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QTemporaryFile copy(QFileInfo(file).absolutePath() + "/.settings-check-XXXXXX.ini");
+    if (!copy.open() || copy.write(source.readAll()) < 0)
+        return false;
+    copy.close();
+    const QSettings check(copy.fileName(), QSettings::IniFormat);
+    return check.value(name).toString() == value;
 }
 
 }  // namespace
@@ -59,10 +77,21 @@ bool SaveSetting(const std::string& application, const std::string& section, con
                  const std::string& value)
 {
     QDir().mkpath(QString::fromStdString(ConfigFolder()));
-    QSettings store(FileFor(application), QSettings::IniFormat);
-    store.setValue(KeyFor(section, key), QString::fromStdString(value));
-    store.sync();
-    return store.status() == QSettings::NoError;
+    const QString file = FileFor(application);
+    const QString name = KeyFor(section, key);
+    const QString text = QString::fromStdString(value);
+    QSettings::Status status = QSettings::NoError;
+    {
+        QSettings store(file, QSettings::IniFormat);
+        store.setValue(name, text);
+        store.sync();
+        status = store.status();
+    }
+    if (status != QSettings::FormatError)
+        return status == QSettings::NoError;
+    // A line the store could not read is reported before the write and hides
+    // whether the write itself failed: the file tells.
+    return FileHolds(file, name, text);
 }
 
 }  // namespace Settings

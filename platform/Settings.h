@@ -8,8 +8,10 @@ namespace Settings {
 
 std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
                        const std::string& defaultValue = {});
-// False when the file could not be written. The value then still reads
-// back for the rest of the run: the store keeps it in memory.
+// False when the value did not reach the file (a line of the file that the
+// store cannot read is no failure when the value was written). The value
+// then still reads back for the rest of the run: the store keeps it in
+// memory.
 bool SaveSetting(const std::string& application, const std::string& section, const std::string& key,
                  const std::string& value);
 

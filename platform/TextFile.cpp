@@ -1,11 +1,11 @@
 #include "platform/TextFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TextFile {
@@ -75,7 +75,104 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i)
     return 0xFFFD;
 }
 
+// The byte of a character in the code page, or -1 when it has none.
+int CodePageByte(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == cp)
+            return 0x80 + k;
+    return -1;
+}
+
+FileStamp StampOf(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+void SetError(IoError& error, int number)
+{
+    error.number = number;
+    error.text = std::strerror(number);
+}
+
+// Writes all bytes, going on after a partial write.
+bool WriteAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new, empty file beside `target`, made exclusively under a name no one
+// holds, so nothing standing at a fixed name (a link above all) is opened.
+int CreateUniqueBeside(const std::filesystem::path& target, int mode, std::string& temp)
+{
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::random_device random;
+    static const char digits[] = "0123456789abcdef";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix;
+        for (unsigned value = random(), k = 0; k < 8; ++k, value >>= 4)
+            suffix += digits[value & 15];
+        temp = (folder / ("." + target.filename().string() + "." + suffix + ".tmp")).string();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
+
+std::u32string CodePoints(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();)
+        out += NextCodePoint(utf8, i);
+    return out;
+}
+
+std::string FirstCharacterOutsideCodePage(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        if (CodePageByte(NextCodePoint(utf8, i)) < 0)
+            return std::string(utf8.substr(start, i - start));
+    }
+    return {};
+}
+
+std::string WithoutCharactersOutsideCodePage(std::string_view utf8)
+{
+    std::string kept;
+    kept.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        if (CodePageByte(NextCodePoint(utf8, i)) >= 0)
+            kept.append(utf8.substr(start, i - start));
+    }
+    return kept;
+}
 
 std::string FromWindows1252(std::string_view bytes)
 {
@@ -98,71 +195,123 @@ std::string ToWindows1252(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = NextCodePoint(utf8, i);
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == cp)
-                mapped = static_cast<char>(0x80 + k);
-        out += mapped;
+        const int byte = CodePageByte(NextCodePoint(utf8, i));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
 }
 
-bool Read(const std::string& path, std::string& text, std::string& error, std::size_t maxBytes)
+FileStamp StampOf(const std::string& path, bool* known)
 {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = ec.message();
+    struct stat st {};
+    const bool found = ::stat(path.c_str(), &st) == 0;
+    if (known)
+        *known = found || errno == ENOENT || errno == ENOTDIR;
+    if (!found || !S_ISREG(st.st_mode))
+        return {};
+    return StampOf(st);
+}
+
+bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes, FileStamp* stamp)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, errno);
         return false;
     }
-    if (size > maxBytes) {
-        error = "the file is too large";
-        return false;
+    struct stat st {};
+    std::string bytes;
+    bool read = ::fstat(fd, &st) == 0;
+    if (!read) {
+        SetError(error, errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        SetError(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        read = false;
+    } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        error = {0, "the file is too large"};
+        read = false;
+    } else {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (read && done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                SetError(error, errno);
+                read = false;
+            } else if (n == 0) {
+                break;  // the file shrank meanwhile: what is there is read
+            } else {
+                done += static_cast<std::size_t>(n);
+            }
+        }
+        bytes.resize(done);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
+    ::close(fd);
+    if (!read)
         return false;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (stamp)
+        *stamp = StampOf(st);
     text = FromWindows1252(bytes);
     return true;
 }
 
-bool WriteReplacing(const std::string& path, std::string_view text, std::string& error)
+bool Read(const std::string& path, std::string& text, std::string& error, std::size_t maxBytes)
+{
+    IoError failure;
+    const bool read = Read(path, text, failure, maxBytes);
+    if (!read)
+        error = failure.text;
+    return read;
+}
+
+bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written)
 {
     const std::string bytes = ToWindows1252(text);
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        error = std::strerror(errno);
+    struct stat old {};
+    const bool hadFile = ::stat(path.c_str(), &old) == 0;
+    if (hadFile && S_ISDIR(old.st_mode)) {
+        SetError(error, EISDIR);  // a folder stands where the file goes
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int writeErrno = errno;
-    const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    const int flushErrno = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !flushed || !closed) {
-        error = std::strerror(!written ? writeErrno : flushErrno);
-        std::remove(temp.c_str());
+    const bool keepMode = hadFile && S_ISREG(old.st_mode);
+    std::string temp;
+    // Private until it takes the old file's permissions.
+    const int fd = CreateUniqueBeside(path, keepMode ? 0600 : 0666, temp);
+    if (fd < 0) {
+        SetError(error, errno);
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = ec.message();
-        std::remove(temp.c_str());
-        return false;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (ok && keepMode)
+        ::fchmod(fd, old.st_mode & 07777);  // a file system without modes keeps the private one
+    struct stat now {};
+    if (ok && written && ::fstat(fd, &now) == 0)
+        *written = StampOf(now);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
     }
-    return true;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        SetError(error, failure);
+    }
+    return ok;
+}
+
+bool WriteReplacing(const std::string& path, std::string_view text, std::string& error)
+{
+    IoError failure;
+    const bool ok = WriteReplacing(path, text, failure);
+    if (!ok)
+        error = failure.text;
+    return ok;
 }
 
 }  // namespace TextFile

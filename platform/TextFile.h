@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,14 +11,47 @@ namespace TextFile {
 std::string FromWindows1252(std::string_view bytes);
 // Characters the code page cannot hold become "?".
 std::string ToWindows1252(std::string_view utf8);
+// The first character of a UTF-8 text that the code page cannot hold, as
+// UTF-8 ("≥"); empty when the code page holds them all.
+std::string FirstCharacterOutsideCodePage(std::string_view utf8);
+// The text without the characters the code page cannot hold.
+std::string WithoutCharactersOutsideCodePage(std::string_view utf8);
+// The characters of a UTF-8 text; a broken sequence is U+FFFD.
+std::u32string CodePoints(std::string_view utf8);
 
-// Reads a whole file as UTF-8 text. False, with the reason, when it cannot be
-// read or is larger than maxBytes.
+// Which file a path named when it was read or written: a file replaced or
+// rewritten since has another stamp. A path without a file has the stamp of
+// no file.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// `known` is false when the path cannot be examined (no right to its folder).
+FileStamp StampOf(const std::string& path, bool* known = nullptr);
+
+// Why a read or write failed: the system's error number (0 where none
+// applies, as for a file too large to be read) and its words.
+struct IoError {
+    int number = 0;
+    std::string text;
+};
+
+// Reads a whole file as UTF-8 text, and the stamp of the file read. False,
+// with the reason, when it cannot be read or is larger than maxBytes.
+bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes = 64u << 20,
+          FileStamp* stamp = nullptr);
 bool Read(const std::string& path, std::string& text, std::string& error, std::size_t maxBytes = 64u << 20);
 
-// Writes the whole text under a temporary name beside the file and renames it
-// over the old one, so a failed write never leaves half a file. False, with
-// the reason, on failure; the old file is then untouched.
+// Writes the whole text into a new file beside the old one, made under a
+// unique name and exclusively (never through a link that stands there), given
+// the old file's permissions, and renames it over the old one, so a failed
+// write never leaves half a file. False, with the reason, on failure; the
+// old file is then untouched. `written` receives the new file's stamp.
+bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written = nullptr);
 bool WriteReplacing(const std::string& path, std::string_view text, std::string& error);
 
 }  // namespace TextFile

@@ -7,6 +7,7 @@
 #include "core/PublicVariables.h"
 #include "core/UnloadAndSave.h"
 #include "core/zTestModuleForStuff.h"
+#include "home/HomePictures.h"
 #include "home/frmHome.h"
 #include "platform/Settings.h"
 #include "platform/forms/Colors.h"
@@ -207,6 +208,19 @@ void frmSurvey::BuildControls()
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 }
 
+// The logo area: the firm's logo file, fitted into the area, or, when the
+// firm has none (or it is no picture), the firm picture the home form draws,
+// so the area is never blank.
+void frmSurvey::ShowFirmLogo()
+{
+    const QSize area(Twips::ToPixels(3000), Twips::ToPixels(1875));
+    if (PublicVariables::LogoFound && Image2->LoadPicture(PublicVariables::LogoFile)) {
+        Image2->SetPicture(Image2->Picture().scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    Image2->SetPicture(HomePictures::WordCloud());
+}
+
 void frmSurvey::BuildGrid()
 {
     static constexpr double lefts[7] = {5280, 9720, 10185, 10650, 11115, 11580, 12045};
@@ -221,6 +235,10 @@ void frmSurvey::BuildGrid()
             auto* cell = new QLineEdit(client());
             cell->setObjectName(QString("Text%1(%2)").arg(r).arg(i));
             cell->setReadOnly(i == 0);
+            // Longer than a comment may be, so that an overlong paste arrives
+            // whole and is refused with a message instead of cut silently.
+            if (i == 6)
+                cell->setMaxLength(MaxCommentLength * 32);
             const bool tick = SurveyGrid::IsTickCell(i);
             cell->setFont(tick ? ticks : text);
             // Text at the top, as the old text boxes drew it, so that a row
@@ -421,7 +439,7 @@ void frmSurvey::Form_Load()
         btnBack->setEnabled(false);
         Twips::Move(Image1, 9740, -30);
     });
-    SkippingFailure([] { NumberItems(590); });
+    SkippingFailure([] { NumberItems(PublicVariables::LastProfileRow); });
     SkippingFailure([this] { ShowItemCount(); });
     SkippingFailure([this] { SetTabOrder(); });
     SkippingFailure([this] {
@@ -446,6 +464,7 @@ void frmSurvey::Form_Load()
     SkippingFailure([] { CountItemsPerImpactArea(); });
     SkippingFailure([] { LogoFiles::FindLogoFile(); });
     SkippingFailure([] { LogoFiles::FindWatermarkFile(); });
+    SkippingFailure([this] { ShowFirmLogo(); });
 }
 
 // Whenever the user comes back to the survey it starts at the first page.

@@ -46,7 +46,11 @@ public:
 
     // ---- The answer grid (row r 1-25, cell Index 0-6).
     void Text_MouseDown(int r, int Index, int Button, int Shift);
+    // A comment keeps only what the client data file and a workbook cell can
+    // hold: characters of its code page other than the double quote, and at
+    // most MaxCommentLength characters; the rest is refused with a message.
     void Text_Change(int r, int Index);
+    static constexpr int MaxCommentLength = 32767;
     void Text_Click(int r, int Index);
 
     // ---- Pictures.
@@ -143,6 +147,7 @@ public:
 
 private:
     void BuildControls();
+    void ShowFirmLogo();
     void BuildGrid();
     void BuildMenus();
     void AddSectionEntries();

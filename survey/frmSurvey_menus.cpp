@@ -3,16 +3,24 @@
 // worksheets, help and settings, the hidden tools menu and its gesture.
 #include "survey/frmSurvey.h"
 
+#include "core/ClientDataFile.h"
+#include "core/CreateFolder.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
 #include "core/UnloadAndSave.h"
+#include "core/WebLinks.h"
 #include "exchange/SurveyWorkbook.h"
 #include "exchange/SurveyWorkbookImport.h"
+#include "home/AboutBox.h"
+#include "home/CreateAllRunner.h"
+#include "home/Instructions.h"
+#include "home/frmHelp.h"
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/Twips.h"
 #include "survey/PendingCommands.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/HRTimeWorksheet.h"
@@ -160,7 +168,7 @@ void frmSurvey::mnuHRprofileDocumentation_Click()
 {
     if (!DocumentProfilePrompt)
         return;
-    PendingCommands::ShowInstructions(5);
+    Instructions::ShowInstructions(5);
     DocumentProfilePrompt = false;
     Preferences::Write(Preferences::Key::DocumentProfilePrompt, false);
 }
@@ -171,6 +179,16 @@ void frmSurvey::mnuClientsName_Click()
     frmHome& home = frmHome::instance();
     if (Qendraarray(0, 6) == Variant()) {
         ProspectName = Dialogs::InputBox("Client's Company Name?", ProductLongName, "None Entered");
+        // The client data file cannot hold every character: a name with one
+        // it cannot is refused, naming it, and asked for again.
+        for (std::string refused; !(refused = ClientDataFile::FirstCharacterItCannotHold(ProspectName)).empty();) {
+            Dialogs::MsgBox(refused == "\"" ? std::string("Quotation marks cannot be used in the client's name.  "
+                                                          "Please retype the name without any quotes.")
+                                            : ClientDataFile::CannotHoldMessage(refused),
+                            Dialogs::vbOKOnly + Dialogs::vbExclamation, ProductLongName);
+            ProspectName = Dialogs::InputBox("Client's Company Name?", ProductLongName,
+                                             ClientDataFile::WithoutCharactersItCannotHold(ProspectName));
+        }
         if (ProspectName.empty() || ProspectName == "None Entered") {
             // Accepting the suggestion is no name either: nothing would show
             // "None Entered" as the client.
@@ -193,7 +211,7 @@ void frmSurvey::mnuClientsName_Click()
 
 void frmSurvey::mnuClearAll_Click()
 {
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         for (int column = 1; column <= 6; ++column)
             Qendraarray(row, column) = Variant();
         RankingTaskList::QendraarrayRanked(row, 6) = Variant();
@@ -240,7 +258,7 @@ void frmSurvey::mnuTimeQuestionsPage_Click()
 
 void frmSurvey::mnuCreateNewProspectFolder_Click()
 {
-    PendingCommands::CreateNewProspectFolder();
+    CreateFolder::CreateNewProspectFolder();
 }
 
 void frmSurvey::mnuFillSample20ee_Click()
@@ -279,27 +297,30 @@ void frmSurvey::mnuHRcostsWrksht_Click()
 
 void frmSurvey::mnuSurveyInstructions_Click()
 {
-    PendingCommands::ShowInstructions(9);
+    Instructions::ShowInstructions(9);
 }
 
+// Shown modeless, its top edge 700 twips below the screen's.
 void frmSurvey::mnuHelp_Click()
 {
-    PendingCommands::ShowHelp();
+    frmHelp& help = frmHelp::instance();
+    help.Show();
+    Twips::SetTop(&help, 700);
 }
 
 void frmSurvey::mnuPrintStartUpInstructions_Click()
 {
-    PendingCommands::PrintStartUpInstructions();
+    PrintInstructions();
 }
 
 void frmSurvey::mnuCreateAllReports_Click()
 {
-    PendingCommands::CreateAllReports();
+    CreateAllRunner::Run();
 }
 
 void frmSurvey::mnuAbout_Click()
 {
-    PendingCommands::ShowAbout();
+    AboutBox::Show();
 }
 
 void frmSurvey::mnuShowInstructionPrompts_Click()
@@ -356,7 +377,7 @@ void frmSurvey::Image1_MouseDown(int Button, int Shift, double, double)
 
 void frmSurvey::Image2_Click()
 {
-    PendingCommands::OpenFirmWebSite();
+    WebLinks::OpenFirmWebSite();
 }
 
 void frmSurvey::mnuValuePicLowerHalfConsolidated_Click()

@@ -2,6 +2,7 @@
 // on resize, and the answer grid's clicks, Ctrl-clicks and comments.
 #include "survey/frmSurvey.h"
 
+#include "core/ClientDataFile.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
 #include "platform/Dialogs.h"
@@ -57,13 +58,6 @@ std::string LastPagePromptText()
             "company. (Microsoft Excel required.)";
     text += "\r\rContinue to show these instructions in the future?";
     return text;
-}
-
-std::string WithoutQuotes(const std::string& text)
-{
-    std::string kept;
-    std::remove_copy(text.begin(), text.end(), std::back_inserter(kept), '"');
-    return kept;
 }
 
 }  // namespace
@@ -258,19 +252,35 @@ void frmSurvey::Text_Change(int r, int Index)
         return;
     QLineEdit* cell = TextRow(r)[6];
     const std::string text = CellText(r, 6);
-    if (!Contains(text, "\"")) {
+    const std::string refused = ClientDataFile::FirstCharacterItCannotHold(text);
+    if (refused.empty() && cell->text().length() <= MaxCommentLength) {
         Qendraarray(p * 25 + r, 6) = Variant(text);
         return;
     }
-    // The client data file cannot hold a double quote: it goes, the rest of
-    // the comment stays (the nested change stores it).
-    Dialogs::MsgBox("Quotation marks cannot be used in this column.  Please retype your comment without any quotes.",
-                    Dialogs::vbOKOnly + Dialogs::vbExclamation, PublicVariables::ProductLongName);
     const QString shown = cell->text();
     const int cursor = cell->cursorPosition();
-    const int quotesBefore = static_cast<int>(shown.left(cursor).count(QLatin1Char('"')));
-    SetCellText(r, 6, WithoutQuotes(text));
-    cell->setCursorPosition(cursor - quotesBefore);
+    if (!refused.empty()) {
+        // The client data file cannot hold the character: it goes, the rest
+        // of the comment stays (the nested change stores it).
+        Dialogs::MsgBox(refused == "\"" ? std::string("Quotation marks cannot be used in this column.  Please retype "
+                                                      "your comment without any quotes.")
+                                        : ClientDataFile::CannotHoldMessage(refused),
+                        Dialogs::vbOKOnly + Dialogs::vbExclamation, PublicVariables::ProductLongName);
+        const QString keptBefore = QString::fromStdString(
+            ClientDataFile::WithoutCharactersItCannotHold(shown.left(cursor).toStdString()));
+        SetCellText(r, 6, ClientDataFile::WithoutCharactersItCannotHold(text));
+        cell->setCursorPosition(static_cast<int>(keptBefore.length()));
+        return;
+    }
+    // A workbook cell holds no more, so the comment would be cut there.
+    Dialogs::MsgBox("A comment can hold at most 32,767 characters, as a spreadsheet cell can.  The text beyond that "
+                    "was not taken.",
+                    Dialogs::vbOKOnly + Dialogs::vbExclamation, PublicVariables::ProductLongName);
+    qsizetype end = MaxCommentLength;
+    if (shown.at(end - 1).isHighSurrogate())
+        --end;  // never half a character
+    cell->setText(shown.left(end));
+    cell->setCursorPosition(std::min(cursor, static_cast<int>(end)));
 }
 
 void frmSurvey::HighlightIncompletes()

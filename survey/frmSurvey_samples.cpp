@@ -11,6 +11,7 @@
 namespace {
 
 using PublicVariables::Qendraarray;
+using PublicVariables::LastProfileRow;
 
 // Sets the sample client and ticks the columns of every item whose text
 // contains an entry's text; a column an entry does not tick keeps what it
@@ -24,7 +25,7 @@ void ApplySample(bool little, bool timeOnly, const char* client)
         TimeFactors::Store(column, Variant(factors[static_cast<std::size_t>(column - 7)]));
 
     for (const SampleProfiles::Entry& entry : SampleProfiles::Entries(little, timeOnly))
-        for (int row = 1; row <= 590; ++row) {
+        for (int row = 1; row <= LastProfileRow; ++row) {
             if (Qendraarray(row, 0).toString().find(entry.text) == std::string::npos)
                 continue;
             for (int column = 1; column <= 4; ++column)
@@ -39,7 +40,7 @@ void ApplySample(bool little, bool timeOnly, const char* client)
 void frmSurvey::FillSample(const Variant& LittleOrBig)
 {
     const bool little = LittleOrBig == Variant("Little");
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         for (int column = 1; column <= 6; ++column)
             Qendraarray(row, column) = Variant();
     ApplySample(little, false, "Sample Client / Prospect");

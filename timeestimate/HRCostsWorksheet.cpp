@@ -48,7 +48,7 @@ void WriteTitle(Run& run, Worksheet& sheet)
     run.Do([&] {
         CellRange date = sheet.Range("A3");
         date.Font().SetSize(12);
-        date.SetValue(Numbers::IntPart(Now()));
+        date.SetValue(Today());
         date.SetNumberFormat("m/d/yyyy");
         date.SetHorizontalAlignment(xlLeft);
     });
@@ -123,7 +123,7 @@ std::unique_ptr<Workbook> Create()
     int row = FirstListRow;
     int number = 1;
     ForEachSection([&](const std::string& section, int first, int last) {
-        run.Do([&] { WorkbookFrame::SectionHeading(sheet.Cells(row, 1), section); });
+        run.Do([&] { WorkbookFrame::SectionHeading(sheet.Cells(row, 1), section, WorkbookFrame::HeadingEdges::Hairline); });
         ++row;
         // Within a section the starred items follow all plain ones.
         for (const bool starred : {false, true})

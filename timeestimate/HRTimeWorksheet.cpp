@@ -187,7 +187,8 @@ List WriteList(Run& run, Worksheet& sheet, const Half& half)
     int row = FirstListRow;
     int number = 1;
     ForEachSection([&](const std::string& section, int first, int last) {
-        run.Do([&] { WorkbookFrame::SectionHeading(sheet.Cells(row, half.name), section); });
+        run.Do([&] { WorkbookFrame::SectionHeading(sheet.Cells(row, half.name), section,
+                                                      WorkbookFrame::HeadingEdges::Hairline); });
         ++row;
         for (int r = first; r <= last; ++r) {
             if (!PV::IsTicked(PV::Qendraarray(r, half.tickColumn)))

@@ -174,7 +174,7 @@ std::string SummaryFormula(int x, int y)
 void FillEstimate(Run& run, Worksheet& sheet, int executiveTotalRow, int administrativeTotalRow)
 {
     int catalogueRows = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::TimeArray(row, 0) != Variant(""))
             ++catalogueRows;
 

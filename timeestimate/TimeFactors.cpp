@@ -47,16 +47,16 @@ void Store(int column, const Variant& value)
 
 void RefreshTaskHours(const HoursFactors& f)
 {
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         PV::TimeArray(row, 18) = Variant(int16_t{0});
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         PV::TimeArray(row, 18) = PV::CalcTaskHoursPerYear(Variant(static_cast<int16_t>(row)), f[0], f[1], f[2], f[3],
                                                           f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]);
 }
 
 TaskRows::TaskRows()
 {
-    for (int row = 590; row >= 1; --row)
+    for (int row = PV::LastProfileRow; row >= 1; --row)
         if (PV::TimeArray(row, 0).isText())
             rows_[PV::TimeArray(row, 0).text()] = row;
 }

@@ -44,7 +44,7 @@ int16_t WholeNumber(const std::string& text)
 
 bool AnyAdministrativeTick()
 {
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::IsTicked(PV::Qendraarray(row, 3)))
             return true;
     return false;
@@ -117,7 +117,7 @@ RangeTable Estimate(const Answers& answers)
     // a task adding nothing.
     const TimeFactors::TaskRows tasks;
     std::vector<int> ticked;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::IsTicked(PV::Qendraarray(row, 3)))
             if (const int task = tasks.Of(PV::Qendraarray(row, 0)))
                 ticked.push_back(task);
@@ -150,7 +150,7 @@ WorkbookFrame::GeneratorSettings FrameSettings(const Answers& answers)
     WorkbookFrame::GeneratorSettings s;
     s.errorForm = WorkbookFrame::ErrorForm::Skipping;
     s.look.fontSize = 8;
-    s.look.reportFont = false;
+    s.look.reportFont = WorkbookFrame::ReportFont::None;
     s.look.orientation = WorkbookFrame::Orientation::Landscape;
     s.look.margins.top = 0.4;
     s.look.margins.bottom = 0.5;
@@ -197,8 +197,8 @@ void WriteInstructions(Run& run, Worksheet& sheet)
                 "'Time_Savings_Range_Graph.xls(x)'."},
         {"B13", "Simply print this Sales Sheet graph and use it in your sales presention book."},
     };
-    for (const auto& [cell, text] : texts)
-        run.Do([&] { sheet.Range(cell).SetValue(text); });
+    for (const auto& entry : texts)
+        run.Do([&] { sheet.Range(entry.first).SetValue(entry.second); });
 }
 
 // Rows 17-19: the counts as "###" gives them, the estimates in the unit as
@@ -249,7 +249,7 @@ void WriteItemList(Run& run, Worksheet& sheet)
     });
     run.Do([&] { sheet.Range("A24:A228").SetHorizontalAlignment(3); });
     int sheetRow = 24;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         const Variant& item = PV::Qendraarray(row, 0);
         if (item == Variant(""))
             continue;
@@ -265,7 +265,7 @@ void WriteItemList(Run& run, Worksheet& sheet)
 void WriteChart(Run& run, ChartSheet& chart, const Answers& answers)
 {
     WorkbookFrame::SheetLook look;
-    look.reportFont = false;
+    look.reportFont = WorkbookFrame::ReportFont::None;
     look.gridlinesOff = false;
     look.margins.top = 1;
     look.margins.bottom = 0.5;

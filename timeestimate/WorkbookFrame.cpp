@@ -29,6 +29,8 @@ std::string FooterText(const SheetLook& look)
     return {};
 }
 
+}  // namespace
+
 void ShowAutoSaveNoticeOnce()
 {
     if (Preferences::Read(Preferences::Key::CheckedForAutoSave))
@@ -36,8 +38,6 @@ void ShowAutoSaveNoticeOnce()
     Dialogs::MsgBox(AutoSaveNoticeText(), Dialogs::vbInformation, PV::ProductLongName);
     Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
 }
-
-}  // namespace
 
 std::string AutoSaveNoticeText()
 {
@@ -103,7 +103,8 @@ void Run::Fail()
     case 1:
         book_.reset();
         ended_ = true;
-        Dialogs::MsgBox(NoSpreadsheetText, Dialogs::vbCritical, PV::ProductLongName);
+        Dialogs::MsgBox(settings_.noSpreadsheetText.empty() ? NoSpreadsheetText : settings_.noSpreadsheetText,
+                        Dialogs::vbCritical, PV::ProductLongName);
         break;
     case 2: PV::ErrorOccurred = true; break;
     case 3:
@@ -132,10 +133,10 @@ void Run::SetUpSheetNow(Sheet& sheet, const SheetLook& look)
         Worksheet& cells = sheet.AsWorksheet();
         if (look.fontSize)
             Do([&] { cells.Cells().Font().SetSize(*look.fontSize); });
-        if (look.reportFont) {
+        if (look.reportFont != ReportFont::None)
             Do([&] { cells.Cells().Font().SetName(PV::ReportFontName); });
+        if (look.reportFont == ReportFont::NameAndColor)
             Do([&] { cells.Cells().Font().SetColor(static_cast<long>(Variant(PV::ReportFontColor).toNumber())); });
-        }
     }
     if (look.orientation != Orientation::Default)
         Do([&] { page.SetOrientation(look.orientation == Orientation::Landscape ? xlLandscape : xlPortrait); });
@@ -164,34 +165,58 @@ void Run::SetUpSheetNow(Sheet& sheet, const SheetLook& look)
         Do([&] { page.SetPrintTitleRows(look.printTitleRows); });
     if (look.footer != Footer::None)
         Do([&] { page.SetRightFooter(FooterText(look)); });
+    if (!look.leftFooter.empty())
+        Do([&] { page.SetLeftFooter(look.leftFooter); });
+    if (look.centerHorizontally)
+        Do([&] { page.SetCenterHorizontally(true); });
+    if (look.printGridlines)
+        Do([&] { page.SetPrintGridlines(true); });
+    if (!look.freezePanesAt.empty() && !sheet.IsChart())
+        Do([&] {
+            sheet.AsWorksheet().Range(look.freezePanesAt).Select();
+            book_->ActiveWindow().SetFreezePanes(true);
+        });
 }
 
 void Run::PlaceLogo()
+{
+    if (ended_)
+        return;
+    PlaceLogo(ReportSheet(), book_->ActiveSheet().PageSetup(), settings_.logoColumn, settings_.logoGap);
+}
+
+void Run::PlaceLogo(Worksheet& sheet)
+{
+    PlaceLogo(sheet, settings_.logoColumn, settings_.logoGap);
+}
+
+void Run::PlaceLogo(Worksheet& sheet, int column, double gap)
+{
+    PlaceLogo(sheet, sheet.PageSetup(), column, gap);
+}
+
+void Run::PlaceLogo(Worksheet& sheet, PageSettings& headerPage, int column, double gap)
 {
     if (ended_ || settings_.logo == Logo::None || !PV::LogoFound)
         return;
     const bool right = settings_.logo == Logo::RightHeader;
     if (Workbook::ApplicationVersion() == 12) {
         Do([&] {
-            PageSettings& page = book_->ActiveSheet().PageSetup();
             if (right) {
-                page.RightHeaderPicture().SetFilename(PV::LogoFile);
-                page.SetRightHeader("&G");
+                headerPage.RightHeaderPicture().SetFilename(PV::LogoFile);
+                headerPage.SetRightHeader("&G");
             } else {
-                page.LeftHeaderPicture().SetFilename(PV::LogoFile);
-                page.SetLeftHeader("&G");
+                headerPage.LeftHeaderPicture().SetFilename(PV::LogoFile);
+                headerPage.SetLeftHeader("&G");
             }
         });
         return;
     }
-    Worksheet& sheet = ReportSheet();
-    Do([&] { sheet.Cells(1, right ? settings_.logoColumn : 1).Select(); });
-    Do([&] { sheet.Pictures().Insert(PV::LogoFile); });
-    if (right)
-        Do([&] {
-            Shape& logo = sheet.Shapes(1);
-            logo.IncrementLeft(-(logo.Width() + settings_.logoGap));
-        });
+    Shape* logo = nullptr;
+    Do([&] { sheet.Cells(1, right ? column : 1).Select(); });
+    Do([&] { logo = &sheet.Pictures().Insert(PV::LogoFile); });
+    if (right && logo)
+        Do([&] { logo->IncrementLeft(-(logo->Width() + gap)); });
     Do([&] { sheet.Cells(1, 1).Select(); });
 }
 
@@ -242,13 +267,15 @@ void Run::Save()
 {
     if (ended_ || !book_)
         return;
-    const std::string path = SavePath(ProgramFolder(), settings_.fileName);
-    if (PV::AutoSaveExcelFiles)
+    const bool autoSave = settings_.save == SaveMode::AutoSave && PV::AutoSaveExcelFiles;
+    const std::string path =
+        SavePath(ProgramFolder(), settings_.fileName.empty() ? std::string("Book1.xlsx") : settings_.fileName);
+    if (autoSave)
         PV::LastSavedFilePath = path;
-    shown_ = ShowToUser(*book_, path, PV::AutoSaveExcelFiles);
+    shown_ = ShowToUser(*book_, path, autoSave);
     // The layer has told the user why; the policy of the current stage
     // decides whether the command goes on.
-    if (PV::AutoSaveExcelFiles && !shown_.atTarget)
+    if (autoSave && !shown_.atTarget)
         Do([] { throw std::runtime_error("The workbook was not saved in the program folder."); });
 }
 
@@ -269,13 +296,14 @@ std::unique_ptr<Workbook> Run::Finish()
     return std::move(book_);
 }
 
-void SectionHeading(CellRange cell, const std::string& name)
+void SectionHeading(CellRange cell, const std::string& name, HeadingEdges edges)
 {
     cell.SetValue(name);
     cell.Font().SetBold(true);
     cell.Interior().SetColor(PV::ReportsColor);
     cell.Font().SetColor(PV::ReportHeadingFontColor);
-    cell.Borders().SetWeight(xlHairline);
+    if (edges == HeadingEdges::Hairline)
+        cell.Borders().SetWeight(xlHairline);
 }
 
 std::string ItemLabel(int number, const std::string& text)

@@ -31,13 +31,28 @@
 //     return run.Finish();                    // stage 3, save and show, closing warning
 //
 // Each Do is one statement of the error policy. When it throws, the staged
-// form acts on ErrorStage: 1 shows "could not find" and ends the command;
+// form acts on ErrorStage: 1 shows "could not find" (or the generator's own
+// text, GeneratorSettings::noSpreadsheetText) and ends the command;
 // 2 sets ErrorOccurred and goes on with the next statement; 3 goes on (or
 // ends the command, where the settings say so); any other stage ends the
 // command silently. The skipping form goes on after every failure and shows
 // nothing. Once the command has ended every further step does nothing.
 // Generators that deviate from the usual order (a second sheet, no stage 3,
 // a save of their own) call the single steps below in their own order.
+//
+// What the later generators find here beside that, each in one place:
+// - a floating logo on any sheet, at a column and gap of its own:
+//   run.PlaceLogo(sheet) or run.PlaceLogo(sheet, column, gap);
+// - the section heading without borders, SectionHeading(cell, name); the
+//   worksheets that frame it ask for HeadingEdges::Hairline;
+// - the one-time auto-save notice outside a run: ShowAutoSaveNoticeOnce();
+// - a workbook that is only shown, never saved into the program folder,
+//   whatever AutoSaveExcelFiles says, LastSavedFilePath left as it was:
+//   GeneratorSettings::save = SaveMode::ShowOnly;
+// - the generator's own stage-1 text: GeneratorSettings::noSpreadsheetText;
+// - per sheet (SheetLook): a left footer, frozen panes, horizontal centring
+//   on the page, printed gridlines, and the report font's name without its
+//   colour (ReportFont::NameOnly).
 namespace WorkbookFrame {
 
 enum class ErrorForm { Staged, Skipping };
@@ -50,16 +65,25 @@ enum class Footer { None, Standard, FirmOnly, ProductOnly, Own };
 // other version floats the picture on the sheet instead (see PlaceLogo).
 enum class Logo { None, RightHeader, LeftHeader };
 enum class Protection { None, Always, WhenProtectForZellan };
+// All cells in ReportFontName and ReportFontColor, in the name alone, or
+// left in the new sheet's font.
+enum class ReportFont { NameAndColor, NameOnly, None };
+// AutoSave: with AutoSaveExcelFiles into the program folder under the fixed
+// name (LastSavedFilePath set), else into a temporary folder; ShowOnly: for
+// the commands that never save, always into a temporary folder (named by
+// the fixed name, "Book1.xlsx" without one), LastSavedFilePath untouched.
+// Either way the workbook is then opened for the user.
+enum class SaveMode { AutoSave, ShowOnly };
 
 // Page margins in inches; a margin left empty keeps the new sheet's value.
 struct Margins {
     std::optional<double> top, bottom, left, right, header, footer;
 };
 
-// The look and page set-up of one sheet.
+// The look and page set-up of one sheet, in this order.
 struct SheetLook {
     std::optional<double> fontSize;  // all cells
-    bool reportFont = true;          // all cells in ReportFontName and ReportFontColor
+    ReportFont reportFont = ReportFont::NameAndColor;
     Orientation orientation = Orientation::Default;
     Margins margins;
     std::optional<int> zoom;  // a print zoom in percent
@@ -69,7 +93,14 @@ struct SheetLook {
     std::string printTitleRows;  // "$1:$5"; empty for none
     Footer footer = Footer::None;
     std::string ownFooter;  // Footer::Own
-    bool gridlinesOff = true;
+    std::string leftFooter;  // as given, codes and all; empty for none
+    bool centerHorizontally = false;  // on the printed page
+    bool printGridlines = false;      // the cells' gridlines on the printed page
+    bool gridlinesOff = true;         // in the window
+    // The first scrolling cell ("A8": rows 1 to 7 stay): the cell is selected
+    // and the panes are frozen there, in the window of the active sheet,
+    // which must be this one (as SetUpSheet has it). Empty for none.
+    std::string freezePanesAt;
 };
 
 struct GeneratorSettings {
@@ -85,10 +116,18 @@ struct GeneratorSettings {
     bool watermark = false;
     Protection protection = Protection::None;
     std::string fileName;  // the report's fixed name, ending ".xls"
+    SaveMode save = SaveMode::AutoSave;
+    // The stage-1 message where the generator has its own; empty for
+    // NoSpreadsheetText.
+    std::string noSpreadsheetText;
 };
 
 // The texts of the frame's boxes (titled ProductLongName).
 std::string AutoSaveNoticeText();
+// The auto-save notice (information icon), unless CheckedForAutoSave is set
+// already; sets it. Runs with autoSaveNotice call it in Start; a command
+// that shows it outside a run calls it itself.
+void ShowAutoSaveNoticeOnce();
 std::string ClosingWarningText();
 inline constexpr const char* NoSpreadsheetText = "The application could not find Microsoft Excel on your computer.";
 
@@ -125,6 +164,11 @@ public:
     // the logo column of sheet 1 and moves it left by its width and the gap
     // (with the left-header setting: at A1, not moved), then selects A1.
     void PlaceLogo();
+    // The same on any worksheet (its own header with version 12), at the
+    // settings' logo column and gap or at those given. The picture moved is
+    // the one just inserted, also where the sheet holds shapes already.
+    void PlaceLogo(Spreadsheet::Worksheet& sheet);
+    void PlaceLogo(Spreadsheet::Worksheet& sheet, int column, double gap);
     // A chart sheet's logo: always its right header picture, the header
     // margin 0.3 inch first.
     void PlaceLogo(Spreadsheet::ChartSheet& chart);
@@ -136,10 +180,11 @@ public:
     void Protect(Spreadsheet::Worksheet& sheet);
 
     void SetStage(int16_t stage);
-    // The save: with AutoSaveExcelFiles the path goes into LastSavedFilePath
-    // and the workbook is saved there; without it the workbook goes to a
-    // temporary folder only. Either way it is then opened for the user, and
-    // a save that fails is reported with the path and the reason.
+    // The save: with AutoSaveExcelFiles (and SaveMode::AutoSave) the path
+    // goes into LastSavedFilePath and the workbook is saved there; without
+    // it, or with SaveMode::ShowOnly, the workbook goes to a temporary folder
+    // only. Either way it is then opened for the user, and a save that fails
+    // is reported with the path and the reason.
     void Save();
     // The closing warning after a stage-2 failure (staged form).
     void End();
@@ -153,6 +198,7 @@ public:
 
 private:
     void SetUpSheetNow(Spreadsheet::Sheet& sheet, const SheetLook& look);
+    void PlaceLogo(Spreadsheet::Worksheet& sheet, Spreadsheet::PageSettings& headerPage, int column, double gap);
     void Fail();
 
     GeneratorSettings settings_;
@@ -167,8 +213,10 @@ private:
 inline constexpr long InterestColor = Spreadsheet::Rgb(255, 255, 153);
 
 // A section heading: the name, bold, filled with ReportsColor, in
-// ReportHeadingFontColor, hairline borders on every edge.
-void SectionHeading(Spreadsheet::CellRange cell, const std::string& name);
+// ReportHeadingFontColor; with HeadingEdges::Hairline also hairline borders
+// on every edge (the time and costs worksheets).
+enum class HeadingEdges { None, Hairline };
+void SectionHeading(Spreadsheet::CellRange cell, const std::string& name, HeadingEdges edges = HeadingEdges::None);
 // An item label: the running number, ") " and the item's text.
 std::string ItemLabel(int number, const std::string& text);
 // Marks an item the client wants to discuss.

@@ -52,7 +52,7 @@ void FrequencyCaption(CellRange cells)
 void ForEachSection(const std::function<void(const std::string& name, int firstRow, int lastRow)>& visit)
 {
     const auto row = [](const Variant& cell) {
-        return std::clamp<int>(Numbers::ToInteger16(cell).value_or(0), 0, 590);
+        return std::clamp<int>(Numbers::ToInteger16(cell).value_or(0), 0, PV::LastProfileRow);
     };
     for (int k = 0; k < 18; ++k) {
         const Variant& name = PV::TacticsArrayAndStartStopNumbers(0, k);

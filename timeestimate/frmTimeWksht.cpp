@@ -3,7 +3,10 @@
 // flags, the turnover link, the background presses and the write-back.
 #include "timeestimate/frmTimeWksht.h"
 
+#include "core/ClientDataFile.h"
 #include "core/PublicVariables.h"
+#include "core/WebLinks.h"
+#include "platform/Dialogs.h"
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
@@ -12,7 +15,6 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
-#include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
 #include "timeestimate/TimeFactors.h"
@@ -264,10 +266,14 @@ void frmTimeWksht::SetFactorText(int column, const std::string& text)
     const FactorSlot slot = SlotOf(column);
     const auto i = static_cast<std::size_t>(slot.index);
     const QString value = QString::fromStdString(text);
-    if (slot.combo)
+    if (slot.combo) {
         Combo1[i]->setEditText(value);
-    else
+    } else {
         Text1[i]->setText(value);
+        // A text set from code leaves the caret at its start, as the old
+        // text boxes did, so a box entered then has the whole text selected.
+        Text1[i]->setCursorPosition(0);
+    }
 }
 
 // ---- Load and activation.
@@ -347,6 +353,12 @@ void frmTimeWksht::FillFactors()
             SetFactorText(column, empty ? SlotOf(column).fallback : cell.toString());
         });
     Skipping([this] { UpdateGrowthLine(); });
+    // The window system may give the focus to a box before the activation
+    // that refills it (the form opening with the focus in its first box):
+    // the box then has its new text selected, as on entering it.
+    for (int i = 0; i < 15; ++i)
+        if (focusWidget() == Text1[static_cast<std::size_t>(i)])
+            Text1_GotFocus(i);
     for (int column = 7; column <= 24; ++column)
         OriginalTimeFactors[static_cast<std::size_t>(column - 7)] = Variant(FactorText(column));
     OriginalTimeFactors[18] = Variant(static_cast<int16_t>(Check1[0]->Value()));
@@ -376,7 +388,7 @@ void frmTimeWksht::UpdateGrowthLine()
 void frmTimeWksht::RefillList1()
 {
     List1->Clear();
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::Qendraarray(row, 0) != Variant())
             List1->AddItem(PV::Qendraarray(row, 0).toString());
 }
@@ -388,6 +400,16 @@ void frmTimeWksht::RefillList1()
 void frmTimeWksht::txtCoName_Change()
 {
     std::string name = txtCoName->text().toStdString();
+    // A double quote never gets in (the box refuses the key); another
+    // character the client data file cannot hold is refused, named, and
+    // taken out again (the nested change stores the rest).
+    const std::string refused = ClientDataFile::FirstCharacterItCannotHold(name);
+    if (!refused.empty()) {
+        Dialogs::MsgBox(ClientDataFile::CannotHoldMessage(refused), Dialogs::vbOKOnly + Dialogs::vbExclamation,
+                        PV::ProductLongName);
+        txtCoName->setText(QString::fromStdString(ClientDataFile::WithoutCharactersItCannotHold(name)));
+        return;
+    }
     if (name == NoNamePlaceholder)
         name.clear();
     PV::ProspectName = name;
@@ -422,7 +444,7 @@ void frmTimeWksht::Check1_Click(int Index)
 void frmTimeWksht::Label5_Click()
 {
     PV::OpenTurnoverCalc = true;
-    PendingCommands::OpenFirmWebSite();
+    WebLinks::OpenFirmWebSite();
 }
 
 // ---- Background presses.
@@ -472,15 +494,16 @@ void frmTimeWksht::Form_Unload(int&)
 }
 
 // The factors as numbers (the payroll answer as its text). A box left with
-// a text that is no number keeps its column as it was, so nothing valid is
-// overwritten by it.
+// an entry that its check refuses or corrects (no number, one beyond the
+// single-precision range, no employees) keeps its column as it was, so
+// nothing refused is stored and nothing valid is overwritten by it.
 void frmTimeWksht::SaveChangedTimeFactors()
 {
     for (int column = 7; column <= 24; ++column) {
         const std::string text = FactorText(column);
         if (column == 10)
             TimeFactors::Store(column, Variant(text));
-        else if (const std::optional<double> number = Numbers::ParseNumber(text))
+        else if (const std::optional<double> number = AcceptedFactor(column, text))
             TimeFactors::Store(column, Variant(SingleValue(*number)));
     }
 }

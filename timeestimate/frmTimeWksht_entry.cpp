@@ -51,16 +51,20 @@ public:
             form_.Text1_KeyDown(control.index, 13, Input::ShiftCode(key->modifiers()));
             return true;
         }
-        case QEvent::FocusIn:
-            if (!WithinForm(*static_cast<QFocusEvent*>(event)))
-                return false;
+        case QEvent::FocusIn: {
+            // The box that has the focus when the form opens gets it with the
+            // window; it is entered all the same, so that leaving it checks it.
+            // Only the window coming back to a box that kept the focus (after
+            // a message box, or from another window) is no entry.
+            const bool entered = !control.focused;
             control.focused = true;
-            if (control.combo)
+            if (control.combo || (!WithinForm(*static_cast<QFocusEvent*>(event)) && !entered))
                 return false;
             // The box's own focus handling (the selection a Tab gives) first.
             static_cast<QObject*>(watched)->event(event);
             form_.Text1_GotFocus(control.index);
             return true;
+        }
         case QEvent::FocusOut: {
             if (!WithinForm(*static_cast<QFocusEvent*>(event)) || !control.focused)
                 return false;
@@ -146,7 +150,7 @@ void frmTimeWksht::Text1_LostFocus(int Index)
 bool frmTimeWksht::CheckTextBox(int Index)
 {
     const std::string text = Text1[static_cast<std::size_t>(Index)]->text().toStdString();
-    const std::optional<double> value = Numbers::ParseNumber(text);
+    const std::optional<double> value = FactorNumber(text);
     if (Index == 0 && (!value || *value <= 0)) {
         RefuseEntry(0, "Enter a valid number greater than zero.");
         return false;
@@ -185,19 +189,11 @@ void frmTimeWksht::Combo1_LostFocus(int)
     };
     correct(
         Combo1[0],
-        [](const std::string& text) {
-            const std::optional<double> periods = Numbers::ParseNumber(text);
-            return periods && *periods != 0;
-        },
-        "52");
+        [](const std::string& text) { return AcceptedFactor(9, text).has_value(); }, "52");
     correct(Combo1[1], [](const std::string& text) { return text == "Yes" || text == "No"; }, "Yes");
     correct(
         Combo1[2],
-        [](const std::string& text) {
-            const std::optional<double> risk = Numbers::ParseNumber(text);
-            return risk && *risk >= 1 && *risk <= 10;
-        },
-        "1");
+        [](const std::string& text) { return AcceptedFactor(17, text).has_value(); }, "1");
     RefreshShownSummary();
 }
 

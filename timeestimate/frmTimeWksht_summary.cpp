@@ -40,7 +40,7 @@ Sums AddUpTickedHours()
     float administrative = 0;
     const double share = Qendraarray(0, 19).asNumber().value_or(0.0) / 100;
     const TimeFactors::TaskRows tasks;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (!IsTicked(Qendraarray(row, 1)))
             continue;
         const bool exec = IsTicked(Qendraarray(row, 2));

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/InputCodes.h"
+#include "platform/forms/SymbolFonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,7 +12,10 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 QFont MakeFont(const std::string& name, double points, bool bold, bool italic, bool underline)
 {
@@ -20,6 +24,9 @@ QFont MakeFont(const std::string& name, double points, bool bold, bool italic, b
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
+    // Letters at their own widths, as the old toolkit drew them: no kerning
+    // or ligatures, and no text shaping where the script needs none.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -151,9 +158,14 @@ FormLabel::FormLabel(const std::string& caption, QWidget* parent) : FormControl(
 void FormLabel::SetCaption(const std::string& caption)
 {
     caption_ = caption;
-    shown_ = CaptionText(caption);
+    UpdateShownText();
     FitToText();
     update();
+}
+
+void FormLabel::UpdateShownText()
+{
+    shown_ = SymbolFonts::ToScreen(CaptionText(caption_), font().family());
 }
 
 void FormLabel::SetAlignment(int alignment)
@@ -189,60 +201,92 @@ int FormLabel::TextFlags() const
     return flags;
 }
 
-namespace {
-
-// Lays the label's text out as the old toolkit drew it: lines follow each
-// other at the font's height, without the extra leading Qt puts between
-// them. Returns the lines' rectangles' union; with a painter it also draws.
-QRect LayOutLabelText(const QString& text, const QFont& font, const QRect& area, int flags, bool wrap,
-                      QPainter* painter)
-{
-    const QFontMetrics metrics(font);
-    const int lineHeight = metrics.height();
-    int y = area.top();
+// The caption's lines as the old toolkit drew them: lines follow each other
+// at the font's height, without the extra leading Qt puts between them, and
+// the letters stand at their own widths, without the kerning and ligatures
+// that text shaping adds (which also made laying out a caption slow). The
+// layouts keep their lines' heights; the lines' places across follow the
+// alignment when they are drawn.
+struct FormLabel::TextLines {
+    QString text;
+    QFont font;
+    int wrapWidth = -1;
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
     int widest = 0;
-    const QStringList paragraphs = text.split('\n');
-    for (const QString& paragraph : paragraphs) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        bool any = false;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            any = true;
-            line.setLineWidth(wrap ? area.width() : 1e6);
-            const int w = static_cast<int>(std::ceil(line.naturalTextWidth()));
-            int x = area.left();
-            if (flags & Qt::AlignRight)
-                x = area.right() + 1 - w;
-            else if (flags & Qt::AlignHCenter)
-                x = area.left() + (area.width() - w) / 2;
-            line.setPosition(QPointF(x, y));
-            widest = std::max(widest, w);
-            y += lineHeight;
-        }
-        layout.endLayout();
-        if (!any)
-            y += lineHeight;  // an empty line keeps its place
-        if (painter)
-            layout.draw(painter, QPointF(0, 0));
-    }
-    return QRect(area.left(), area.top(), widest, y - area.top());
-}
+    int height = 0;
 
-}  // namespace
+    void LayOut()
+    {
+        paragraphs.clear();
+        QFont unshaped = font;  // MakeFont's fonts are already
+        unshaped.setStyleStrategy(QFont::PreferNoShaping);
+        const int lineHeight = QFontMetrics(unshaped).height();
+        int y = 0;
+        widest = 0;
+        for (const QString& paragraph : text.split('\n')) {
+            auto layout = std::make_unique<QTextLayout>(paragraph, unshaped);
+            layout->setCacheEnabled(true);  // keep the glyphs for drawing
+            QTextOption option;
+            option.setWrapMode(wrapWidth >= 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            bool any = false;
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                any = true;
+                line.setLineWidth(wrapWidth >= 0 ? wrapWidth : 1e6);
+                line.setPosition(QPointF(0, y));
+                widest = std::max(widest, static_cast<int>(std::ceil(line.naturalTextWidth())));
+                y += lineHeight;
+            }
+            layout->endLayout();
+            if (!any)
+                y += lineHeight;  // an empty line keeps its place
+            paragraphs.push_back(std::move(layout));
+        }
+        height = y;
+    }
+
+    void Draw(QPainter& painter, const QRect& area, int flags) const
+    {
+        for (const auto& layout : paragraphs) {
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                QTextLine line = layout->lineAt(i);
+                const int w = static_cast<int>(std::ceil(line.naturalTextWidth()));
+                int x = 0;
+                if (flags & Qt::AlignRight)
+                    x = area.width() - w;
+                else if (flags & Qt::AlignHCenter)
+                    x = (area.width() - w) / 2;
+                line.setPosition(QPointF(x, line.position().y()));
+            }
+            layout->draw(&painter, area.topLeft());
+        }
+    }
+};
+
+FormLabel::~FormLabel() = default;
+
+const FormLabel::TextLines& FormLabel::LaidOutText(int wrapWidth) const
+{
+    const QFont& current = font();
+    if (!lines_ || lines_->wrapWidth != wrapWidth || lines_->text != shown_ || lines_->font != current) {
+        if (!lines_)
+            lines_ = std::make_unique<TextLines>();
+        lines_->text = shown_;
+        lines_->font = current;
+        lines_->wrapWidth = wrapWidth;
+        lines_->LayOut();
+    }
+    return *lines_;
+}
 
 QSize FormLabel::sizeHint() const
 {
     const int border = BorderStyle() == FixedSingle ? 2 : 0;
-    const QFontMetrics metrics(font());
-    const bool wrap = TextFlags() & Qt::TextWordWrap;
-    const int width = (autoSize_ && wordWrap_) ? std::max(1, this->width() - border) : 100000;
-    const QRect bounds = LayOutLabelText(shown_, font(), QRect(0, 0, width, 100000), TextFlags(), wrap && width < 100000,
-                                         nullptr);
-    const int textHeight = shown_.isEmpty() ? metrics.height() : bounds.height();
-    return {(autoSize_ && wordWrap_) ? this->width() : bounds.width() + border, textHeight + border};
+    const bool wrap = (TextFlags() & Qt::TextWordWrap) && autoSize_ && wordWrap_;
+    const TextLines& lines = LaidOutText(wrap ? std::max(1, width() - border) : -1);
+    const int textHeight = shown_.isEmpty() ? QFontMetrics(font()).height() : lines.height;
+    return {(autoSize_ && wordWrap_) ? width() : lines.widest + border, textHeight + border};
 }
 
 void FormLabel::FitToText()
@@ -255,15 +299,19 @@ void FormLabel::PaintContent(QPainter& painter)
 {
     painter.setFont(font());
     painter.setPen(isEnabled() ? Colors::ToQColor(ForeColor()) : Colors::ToQColor(Colors::vbGrayText));
-    painter.setClipRect(InnerRect());
-    LayOutLabelText(shown_, font(), InnerRect(), TextFlags(), TextFlags() & Qt::TextWordWrap, &painter);
+    const QRect area = InnerRect();
+    painter.setClipRect(area);
+    const int flags = TextFlags();
+    LaidOutText(flags & Qt::TextWordWrap ? area.width() : -1).Draw(painter, area, flags);
 }
 
 void FormLabel::changeEvent(QEvent* event)
 {
     FormControl::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        UpdateShownText();  // a symbol font shows some characters otherwise
         FitToText();
+    }
 }
 
 // ---------------------------------------------------------------------------

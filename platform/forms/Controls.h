@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 // The form controls with the old toolkit's ways: labels, frames and images
@@ -88,11 +89,13 @@ public:
 
     explicit FormLabel(QWidget* parent = nullptr);
     FormLabel(const std::string& caption, QWidget* parent);
+    ~FormLabel() override;
 
     void SetCaption(const std::string& caption);
     // The caption exactly as set.
     const std::string& Caption() const { return caption_; }
-    // The text as drawn.
+    // The text as drawn (symbol-font characters as their look-alikes,
+    // platform/forms/SymbolFonts.h).
     QString ShownText() const { return shown_; }
     void SetAlignment(int alignment);
     int Alignment() const { return alignment_; }
@@ -108,9 +111,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct TextLines;
     int TextFlags() const;
     void FitToText();
+    void UpdateShownText();
+    // The caption laid out for a wrapping width (-1: no wrapping), kept until
+    // the text, the font or that width changes, so a repaint only draws.
+    const TextLines& LaidOutText(int wrapWidth) const;
 
+    mutable std::unique_ptr<TextLines> lines_;
     std::string caption_;
     QString shown_;
     int alignment_ = LeftJustify;

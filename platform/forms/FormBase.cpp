@@ -267,6 +267,10 @@ void FormBase::SetWindowState(int state)
 void FormBase::Move(double left, double top, double width, double height)
 {
     Twips::Move(this, left, top, width, height);
+    // The old toolkit placed a form by its outer edge: the window manager's
+    // frame and title bar stand at (left, top), the inner area below them.
+    // A window's move places its frame (left and top read it back).
+    move(Twips::ToPixels(left), Twips::ToPixels(top));
 }
 
 double FormBase::Left() const

@@ -74,7 +74,9 @@ public:
     int WindowState() const;
     void SetWindowState(int state);
 
-    // Place and size of the window in twips.
+    // Place and size of the window in twips: the place is that of its frame
+    // (title bar included), as the old toolkit placed a form; the size is
+    // that of the window inside the frame.
     void Move(double left, double top, double width, double height);
     double Left() const;
     double Top() const;

@@ -1,5 +1,7 @@
 #include "platform/forms/Menus.h"
 
+#include "platform/forms/Twips.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -118,6 +120,18 @@ std::vector<std::string> Names(const QWidget* form)
     for (QAction* action : All(form))
         names.push_back(action->objectName().toStdString());
     return names;
+}
+
+std::optional<double> BarCentre(const QWidget* form, const std::string& name, const QWidget* area)
+{
+    QMenuBar* bar = BarOf(form);
+    QAction* menu = Find(form, name);
+    if (!bar || !menu || !area || !menu->isVisible())
+        return std::nullopt;
+    const QRect place = bar->actionGeometry(menu);
+    if (place.isEmpty())
+        return std::nullopt;
+    return Twips::FromPixels(area->mapFrom(bar->window(), bar->mapTo(bar->window(), place.center())).x());
 }
 
 QAction* Find(const QWidget* form, const std::string& name)

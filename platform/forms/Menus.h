@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ QAction* Find(const QWidget* form, const std::string& name);
 // open handler, an item is triggered. False when there is no such action, or
 // it is disabled or hidden (a hidden item cannot be chosen).
 bool Trigger(const QWidget* form, const std::string& name);
+
+// The horizontal middle of a menu that stands on the form's menu bar, in
+// twips from the left edge of `area` (a part of the form); nothing when the
+// menu is hidden, folded away on a narrow bar, or not there.
+std::optional<double> BarCentre(const QWidget* form, const std::string& name, const QWidget* area);
 
 // Properties by name; a name that is not there changes nothing and reads
 // false or empty.

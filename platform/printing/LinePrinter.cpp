@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -245,7 +246,21 @@ double LinePrinter::TextHeight(const std::string& text)
 double LinePrinter::ColumnWidth()
 {
     Require();
-    return state_->Metrics().averageCharWidth() / kMeasureDpi;
+    // The old printer's column was the font's average character width as
+    // the older fonts recorded it: lower-case letters and the space weighted
+    // by how often they occur in text. The metric twins record an average
+    // over all their glyphs, about a third wider, which would push tabbed
+    // columns off the page.
+    static constexpr std::pair<char, int> weights[] = {
+        {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+        {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+        {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
+    };
+    const QFontMetricsF metrics = state_->Metrics();
+    double width = 0;
+    for (const auto& [c, weight] : weights)
+        width += metrics.horizontalAdvance(QChar(c)) * weight;
+    return width / 1000 / kMeasureDpi;
 }
 
 void LinePrinter::NewPage()

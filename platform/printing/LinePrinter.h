@@ -57,14 +57,16 @@ public:
     // Prints the text at the current position and leaves the position after
     // it, on the same line (on the last line, when the text holds breaks).
     void PrintSameLine(const std::string& text);
-    // Moves to print column n (counted from 1): n - 1 average character
-    // widths of the current font right of x = 0. When the position already
-    // lies beyond that column, the column of the next line.
+    // Moves to print column n (counted from 1): n - 1 column widths of the
+    // current font right of x = 0. When the position already lies beyond
+    // that column, the column of the next line.
     void Tab(int column);
 
     // Sizes in inches for the current font.
     double TextWidth(const std::string& text);
     double TextHeight(const std::string& text = "X");
+    // The font's average character width, weighted as in running text (for
+    // Arial 0.44 of the font size).
     double ColumnWidth();
 
     void NewPage();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -16,12 +17,30 @@ std::string FileErrorReason(int error)
     case EACCES:
     case EPERM: return "Access to the folder is denied.";
     case EROFS: return "The folder is read-only.";
-    case ENOSPC: return "The disk is full.";
+    case ENOSPC:
+    case EDQUOT: return "The disk is full.";
+    case EFBIG: return "The file is larger than the disk or this user account allows.";
     case ENOENT:
     case ENOTDIR: return "The folder does not exist.";
     case EISDIR: return "A folder of that name is in the way.";
     default: return std::strerror(error);
     }
+}
+
+std::string TemporaryFolderBase()
+{
+    std::error_code ec;
+    // A TMPDIR that names no folder must not send the copies elsewhere (an
+    // empty base would put them at the file system's root).
+    if (const char* named = std::getenv("TMPDIR"); named && *named && fs::is_directory(named, ec)) {
+        std::string folder = named;
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        return folder;
+    }
+    if (fs::is_directory("/tmp", ec))
+        return "/tmp";
+    return {};
 }
 
 TemporaryBeside::TemporaryBeside(const std::string& target) : target_(target)

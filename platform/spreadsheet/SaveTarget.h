@@ -33,4 +33,8 @@ private:
 // An error number in words for the user.
 std::string FileErrorReason(int error);
 
+// The folder that temporary folders are made in: the one TMPDIR names when it
+// is a folder, else the system's own (/tmp); empty when neither exists.
+std::string TemporaryFolderBase();
+
 }  // namespace Spreadsheet

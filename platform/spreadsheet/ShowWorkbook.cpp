@@ -2,10 +2,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "platform/spreadsheet/SaveTarget.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -40,16 +40,21 @@ Batch& CurrentBatch()
 
 std::string FreshTemporaryFolder()
 {
+    const std::string base = TemporaryFolderBase();
+    if (base.empty())
+        return {};
     QString stem = QCoreApplication::applicationName();
     stem.replace(QRegularExpression("[^A-Za-z0-9_-]"), "");
     if (stem.isEmpty())
         stem = "workbooks";
-    QTemporaryDir dir(QDir::tempPath() + "/" + stem + "-XXXXXX");
+    QTemporaryDir dir(QString::fromStdString(base) + "/" + stem + "-XXXXXX");
     if (!dir.isValid())
         return {};
     dir.setAutoRemove(false);  // the user opens the workbook from there
     return dir.path().toStdString();
 }
+
+constexpr const char* NoTemporaryFolder = "No temporary folder could be made.";
 
 // Saves the workbook in a temporary folder; returns its path, or the empty
 // text (with the reason) when even that fails.
@@ -65,7 +70,7 @@ std::string SaveTemporaryCopy(const Workbook& workbook, const std::string& fileN
         folder = FreshTemporaryFolder();
     }
     if (folder.empty()) {
-        reason = "No temporary folder could be made.";
+        reason = NoTemporaryFolder;
         return {};
     }
     const std::string path = (fs::path(folder) / fileName).string();
@@ -115,10 +120,11 @@ ShowResult ShowToUser(const Workbook& workbook, const std::string& targetPath, b
     ShowResult result;
     const std::string fileName = fs::path(targetPath).filename().string();
     std::error_code ec;
+    bool noTemporaryFolder = false;
 
     auto keepCopy = [&](bool reportFailure) {
         std::string reason;
-        const std::string copy = SaveTemporaryCopy(workbook, fileName, reason);
+        const std::string copy = noTemporaryFolder ? std::string() : SaveTemporaryCopy(workbook, fileName, reason);
         if (!copy.empty()) {
             result.saved = true;
             result.path = copy;
@@ -126,25 +132,57 @@ ShowResult ShowToUser(const Workbook& workbook, const std::string& targetPath, b
         if (reportFailure)
             ReportFailure({targetPath, result.failure, copy});
         else if (copy.empty())
-            ReportFailure({(fs::path(QDir::tempPath().toStdString()) / fileName).string(), reason, {}});
+            ReportFailure({(fs::path(TemporaryFolderBase()) / fileName).string(), reason, {}});
         if (!copy.empty())
             OpenForUser(copy, true);
         return result;
     };
 
-    if (!autoSave)
-        return keepCopy(false);
-
-    if (fs::exists(LockFilePath(targetPath), ec)) {
-        result.failure = "The file is open in a spreadsheet application, so it cannot be replaced. Close it there "
-                         "and create the workbook again.";
-        return keepCopy(true);
+    if (!autoSave) {
+        std::string reason;
+        const std::string copy = SaveTemporaryCopy(workbook, fileName, reason);
+        if (!copy.empty()) {
+            result.saved = true;
+            result.path = copy;
+            OpenForUser(copy, true);
+            return result;
+        }
+        if (reason != NoTemporaryFolder) {
+            ReportFailure({(fs::path(TemporaryFolderBase()) / fileName).string(), reason, {}});
+            return result;
+        }
+        // With no temporary folder to be had, the program folder is the one
+        // place left where the user gets the workbook; no copy is tried.
+        noTemporaryFolder = true;
     }
-    if (fs::exists(targetPath, ec) && !fs::is_directory(targetPath, ec)) {
+
+    bool replaceAsked = false;
+    if (fs::exists(LockFilePath(targetPath), ec)) {
+        // A lock file may be one that a crashed spreadsheet application left
+        // behind: only the user can tell, so the user decides.
+        const int answer = Dialogs::MsgBox(
+            "The file\r" + targetPath +
+                "\rseems to be open in a spreadsheet application (or one that closed unexpectedly left it marked as "
+                "open).\r\rDo you want to replace it anyway?\r\r(If it is open, close it there first.  'No' keeps "
+                "the file as it is and saves the new workbook in a temporary folder.)",
+            Dialogs::vbYesNo + Dialogs::vbExclamation + Dialogs::vbDefaultButton2);
+        if (answer != Dialogs::vbYes) {
+            if (!noTemporaryFolder)
+                return keepCopy(false);
+            result.failure = "The file is open in a spreadsheet application, and no temporary folder could be made.";
+            ReportFailure({targetPath, result.failure, {}});
+            return result;
+        }
+        replaceAsked = true;
+    }
+    if (!replaceAsked && fs::exists(targetPath, ec) && !fs::is_directory(targetPath, ec)) {
         const int answer = Dialogs::MsgBox("The file\r" + targetPath + "\ralready exists.\r\rDo you want to replace it?",
                                            Dialogs::vbYesNo + Dialogs::vbQuestion);
-        if (answer != Dialogs::vbYes)
-            return keepCopy(false);
+        if (answer != Dialogs::vbYes) {
+            if (!noTemporaryFolder)
+                return keepCopy(false);
+            return result;  // kept as it is; there is nowhere else to save
+        }
     }
     const SaveResult saved = SaveWorkbook(workbook, targetPath);
     if (!saved.ok) {

@@ -19,12 +19,16 @@ struct ShowResult {
 // With autoSave, saves the workbook at targetPath (in the program folder).
 // When the file exists the user is asked first whether to replace it; No
 // keeps it and saves the workbook in a fresh temporary folder only. A file
-// held open by a spreadsheet application (a ".~lock.NAME#" file beside it)
-// cannot be replaced: that, and any other failed save, is reported with the
-// path and the reason, and a copy is saved in a temporary folder so nothing
-// is lost. Without autoSave the workbook is saved in a fresh temporary
-// folder only. The saved file is then opened; when that fails and the file
-// lies only in a temporary folder, a message says where it is.
+// with a lock file beside it (".~lock.NAME#": open in a spreadsheet
+// application, or left so by one that crashed) is replaced only when the
+// user says so; No keeps it and saves the copy in a temporary folder. Any
+// failed save is reported with the path and the reason, and a copy is saved
+// in a temporary folder so nothing is lost. Without autoSave the workbook is
+// saved in a fresh temporary folder only, or, when no temporary folder can
+// be made, at targetPath as with autoSave but without a copy. Temporary
+// folders go where TMPDIR says, or in the system's own when TMPDIR names no
+// folder. The saved file is then opened; when that fails and the file lies
+// only in a temporary folder, a message says where it is.
 //
 // Message boxes carry the application title.
 ShowResult ShowToUser(const Workbook& workbook, const std::string& targetPath, bool autoSave);

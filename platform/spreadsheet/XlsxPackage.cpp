@@ -1,5 +1,6 @@
 #include "platform/spreadsheet/XlsxPackage.h"
 
+#include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XmlText.h"
 
 #include <QImageReader>
@@ -7,6 +8,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <list>
 #include <sstream>
@@ -53,6 +56,7 @@ public:
     }
     bool valid() const { return archive_ != nullptr; }
     bool read(const std::string& name, std::string& data) { return ReadEntry(archive_, name, data); }
+    bool has(const std::string& name) { return zip_name_locate(archive_, name.c_str(), 0) >= 0; }
     bool write(const std::string& name, std::string data)
     {
         buffers_.push_back(std::move(data));
@@ -182,6 +186,186 @@ std::string AddChartHeaderPictures(const std::string& path, const std::vector<Ch
     }
     if (!package.write("[Content_Types].xml", types) || !package.close())
         return "The chart pictures could not be added.";
+    return {};
+}
+
+namespace {
+
+constexpr const char* EmptyRelationships =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
+    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"></Relationships>";
+
+// The value of attribute `name` in the element that starts at `at`.
+std::string AttributeAt(const std::string& xml, std::size_t at, const std::string& name)
+{
+    const std::size_t end = xml.find('>', at);
+    const std::size_t found = xml.find(" " + name + "=\"", at);
+    if (found == std::string::npos || found > end)
+        return {};
+    const std::size_t value = found + name.size() + 3;
+    return xml.substr(value, xml.find('"', value) - value);
+}
+
+// The target of relationship `id` in a relationships part.
+std::string TargetOf(const std::string& rels, const std::string& id)
+{
+    for (std::size_t at = rels.find("<Relationship "); at != std::string::npos;
+         at = rels.find("<Relationship ", at + 1))
+        if (AttributeAt(rels, at, "Id") == id)
+            return AttributeAt(rels, at, "Target");
+    return {};
+}
+
+// The largest drawing object id in a drawing part.
+int LargestId(const std::string& drawing)
+{
+    int largest = 1;
+    const std::string tag = "<xdr:cNvPr id=\"";
+    for (std::size_t at = drawing.find(tag); at != std::string::npos; at = drawing.find(tag, at + 1))
+        largest = std::max(largest, std::atoi(drawing.c_str() + at + tag.size()));
+    return largest;
+}
+
+// Where a <drawing> element goes in a worksheet: before the elements that
+// follow it in the schema, or at the end.
+std::size_t DrawingPlace(const std::string& sheet)
+{
+    for (const char* later : {"<legacyDrawing", "<picture ", "<oleObjects", "<controls", "<webPublishItems",
+                              "<tableParts", "<extLst"})
+        if (const std::size_t at = sheet.find(later); at != std::string::npos)
+            return at;
+    return sheet.rfind("</worksheet>");
+}
+
+}  // namespace
+
+std::string AddSheetShapes(const std::string& path, const std::vector<SheetShapes>& sheets)
+{
+    const std::string incomplete = "The saved workbook is incomplete.";
+    Package package(path);
+    if (!package.valid())
+        return "The saved workbook could not be reopened to add its shapes.";
+    std::string types;
+    if (!package.read("[Content_Types].xml", types))
+        return incomplete;
+    for (const SheetShapes& s : sheets) {
+        if (s.anchors.empty())
+            continue;
+        const std::string n = std::to_string(s.worksheet);
+        const std::string sheetName = "xl/worksheets/sheet" + n + ".xml";
+        const std::string relsName = "xl/worksheets/_rels/sheet" + n + ".xml.rels";
+        std::string sheet;
+        if (!package.read(sheetName, sheet))
+            return incomplete;
+        std::string rels;
+        if (!package.read(relsName, rels))
+            rels = EmptyRelationships;
+
+        // the drawing part the sheet has, or a new one
+        std::string drawingName;
+        std::string drawing;
+        if (const std::size_t at = sheet.find("<drawing "); at != std::string::npos) {
+            const std::string target = TargetOf(rels, AttributeAt(sheet, at, "r:id"));
+            if (target.rfind("../drawings/", 0) != 0)
+                return incomplete;
+            drawingName = "xl/drawings/" + target.substr(12);
+            if (!package.read(drawingName, drawing))
+                return incomplete;
+        } else {
+            int k = 1;
+            while (package.has("xl/drawings/drawing" + std::to_string(k) + ".xml"))
+                ++k;
+            const std::string file = "drawing" + std::to_string(k) + ".xml";
+            drawingName = "xl/drawings/" + file;
+            drawing = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<xdr:wsDr "
+                      "xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
+                      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"></xdr:wsDr>";
+            const std::size_t place = DrawingPlace(sheet);
+            const std::size_t relsEnd = rels.rfind("</Relationships>");
+            const std::size_t typesEnd = types.rfind("</Types>");
+            if (place == std::string::npos || relsEnd == std::string::npos || typesEnd == std::string::npos)
+                return incomplete;
+            sheet.insert(place, "<drawing r:id=\"rIdShapes1\"/>");
+            rels.insert(relsEnd, "<Relationship Id=\"rIdShapes1\" "
+                                 "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing\" "
+                                 "Target=\"../drawings/" + file + "\"/>");
+            types.insert(typesEnd, "<Override PartName=\"/" + drawingName +
+                                       "\" ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>");
+        }
+        const std::size_t end = drawing.rfind("</xdr:wsDr>");
+        if (end == std::string::npos)
+            return incomplete;
+        int id = LargestId(drawing);
+        std::string added;
+        const std::string unnumbered = "<xdr:cNvPr id=\"0\"";
+        for (std::string anchor : s.anchors) {
+            const std::size_t at = anchor.find(unnumbered);
+            if (at != std::string::npos)
+                anchor.replace(at, unnumbered.size(), "<xdr:cNvPr id=\"" + std::to_string(++id) + "\"");
+            added += anchor;
+        }
+        drawing.insert(end, added);
+        if (!package.write(sheetName, sheet) || !package.write(relsName, rels) || !package.write(drawingName, drawing))
+            return "The shapes could not be added.";
+    }
+    if (!package.write("[Content_Types].xml", types) || !package.close())
+        return "The shapes could not be added.";
+    return {};
+}
+
+namespace {
+
+// Adds the symbol character set to the fonts of a styles or shared-strings
+// part: after the family (or the name) of each font element whose name is a
+// symbol font, unless it has a character set already. True when it changed
+// anything.
+bool MarkSymbolFontsIn(std::string& xml, const std::string& nameTag, const std::string& fontEnd)
+{
+    bool changed = false;
+    const std::string open = "<" + nameTag + " val=\"";
+    for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const std::size_t value = at + open.size();
+        const std::size_t end = xml.find(fontEnd, at);
+        if (end == std::string::npos || !IsSymbolFont(xml.substr(value, xml.find('"', value) - value)))
+            continue;
+        // the writer puts the name after the size and colour, the character
+        // set of an element can only follow it
+        if (xml.substr(at, end - at).find("<charset") != std::string::npos)
+            continue;
+        std::size_t place = xml.find("/>", at) + 2;
+        if (const std::size_t family = xml.find("<family ", at); family < end)
+            place = xml.find("/>", family) + 2;
+        xml.insert(place, "<charset val=\"2\"/>");
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace
+
+std::string MarkSymbolFonts(const std::string& path)
+{
+    Package package(path);
+    if (!package.valid())
+        return "The saved workbook could not be reopened to mark its symbol fonts.";
+    const struct {
+        const char* name;
+        const char* nameTag;
+        const char* fontEnd;
+    } parts[] = {{"xl/styles.xml", "name", "</font>"}, {"xl/sharedStrings.xml", "rFont", "</rPr>"}};
+    bool changed = false;
+    for (const auto& part : parts) {
+        std::string xml;
+        if (!package.read(part.name, xml))
+            continue;  // a workbook without texts has no shared strings
+        if (MarkSymbolFontsIn(xml, part.nameTag, part.fontEnd)) {
+            if (!package.write(part.name, std::move(xml)))
+                return "The symbol fonts could not be marked.";
+            changed = true;
+        }
+    }
+    if (changed && !package.close())
+        return "The symbol fonts could not be marked.";
     return {};
 }
 

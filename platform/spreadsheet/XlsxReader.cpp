@@ -30,6 +30,8 @@ struct ReadFailure {
     throw ReadFailure{ReadError::Damaged, "The workbook is damaged and cannot be read: " + detail};
 }
 
+const char* const TooLargeMessage = "The workbook is too large to be read.";
+
 const char* LocalName(const char* name)
 {
     const char* colon = std::strrchr(name, ':');
@@ -250,13 +252,24 @@ private:
         return out;
     }
 
+    // Counts a text against the budget of all text read.
+    void spend(std::size_t bytes)
+    {
+        textBytes_ += bytes;
+        if (textBytes_ > MaxTextBytes)
+            throw ReadFailure{ReadError::TooLarge, TooLargeMessage};
+    }
+
     void loadSharedStrings()
     {
         pugi::xml_document doc;
         parse(sharedStringsPath_, doc);
         for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling())
-            if (Is(si, "si"))
-                strings_.push_back(StringItem(si));
+            if (Is(si, "si")) {
+                std::string text = StringItem(si);
+                spend(text.size());
+                strings_.push_back(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text)));
+            }
     }
 
     static std::optional<std::pair<int, int>> CellRef(const char* ref)
@@ -335,8 +348,10 @@ private:
                 else if (const auto it = shared.find(si); it != shared.end())
                     text = ShiftA1Formula(it->second.formula, row - it->second.row, column - it->second.column);
             }
-            if (!text.empty())
+            if (!text.empty()) {
+                spend(text.size() + 1);
                 cell.formula = "=" + text;
+            }
         }
 
         if (type == "s") {
@@ -346,7 +361,7 @@ private:
             if (!n || *n < 0 || *n >= static_cast<double>(strings_.size()) || *n != static_cast<double>(static_cast<std::size_t>(*n)))
                 Damaged("a cell names a shared string that does not exist");
             cell.kind = ReadCell::Kind::Text;
-            cell.text = strings_[static_cast<std::size_t>(*n)];
+            cell.text = CellText(strings_[static_cast<std::size_t>(*n)]);  // shared, not copied
         } else if (type == "inlineStr") {
             const pugi::xml_node is = Child(c, "is");
             cell.kind = ReadCell::Kind::Text;
@@ -378,20 +393,40 @@ private:
         }
         if (cell.kind == ReadCell::Kind::Text && cell.text.empty())
             cell.kind = ReadCell::Kind::Empty;
+        else if (type != "s")
+            spend(cell.text.size());
         return cell;
     }
 
     const ZipReader& zip_;
     std::string sharedStringsPath_;
-    std::vector<std::string> strings_;
+    std::vector<std::shared_ptr<const std::string>> strings_;
+    std::size_t textBytes_ = 0;
 };
 
 }  // namespace
 
+CellText::CellText(std::string text)
+    : text_(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text)))
+{
+}
+
+CellText& CellText::operator=(std::string text)
+{
+    *this = CellText(std::move(text));
+    return *this;
+}
+
+const std::string& CellText::str() const
+{
+    static const std::string none;
+    return text_ ? *text_ : none;
+}
+
 Variant ReadCell::value() const
 {
     switch (kind) {
-    case Kind::Text: return Variant(text);
+    case Kind::Text: return Variant(text.str());
     case Kind::Number: return Variant(number);
     case Kind::Boolean: return Variant(boolean);
     default: return Variant();
@@ -434,7 +469,7 @@ ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly)
     } catch (const ReadFailure& f) {
         return fail(f.error, f.message);
     } catch (const std::bad_alloc&) {
-        return fail(ReadError::TooLarge, "The workbook is too large to be read.");
+        return fail(ReadError::TooLarge, TooLargeMessage);
     } catch (const std::exception& e) {
         return fail(ReadError::Damaged, std::string("The workbook is damaged and cannot be read: ") + e.what());
     }
@@ -457,7 +492,7 @@ ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly)
     const std::streamoff size = in.tellg();
     if (size < 0 || static_cast<std::uint64_t>(size) > MaxFileSize) {
         result.error = size < 0 ? ReadError::NotFound : ReadError::TooLarge;
-        result.message = size < 0 ? "The file \"" + path + "\" cannot be read." : "The workbook is too large to be read.";
+        result.message = size < 0 ? "The file \"" + path + "\" cannot be read." : TooLargeMessage;
         return result;
     }
     in.seekg(0);

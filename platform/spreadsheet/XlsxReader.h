@@ -3,6 +3,8 @@
 #include "platform/Variant.h"
 
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +14,39 @@
 // run; sizes are limited, so a damaged or hostile file ends in a clear error.
 namespace Spreadsheet {
 
+// The text of a read cell. The cells of one shared string share one copy of
+// it, so a workbook that names one long string in many cells takes its
+// memory once.
+class CellText {
+public:
+    CellText() = default;
+    explicit CellText(std::string text);
+    explicit CellText(std::shared_ptr<const std::string> shared) : text_(std::move(shared)) {}
+    CellText& operator=(std::string text);
+
+    const std::string& str() const;
+    operator const std::string&() const { return str(); }
+    bool empty() const { return str().empty(); }
+    std::size_t size() const { return str().size(); }
+    template <class... Args>
+    std::size_t find(Args&&... args) const
+    {
+        return str().find(std::forward<Args>(args)...);
+    }
+
+    friend bool operator==(const CellText& a, const CellText& b) { return a.str() == b.str(); }
+    friend bool operator==(const CellText& a, const std::string& b) { return a.str() == b; }
+    friend bool operator==(const CellText& a, const char* b) { return a.str() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const CellText& text) { return out << text.str(); }
+
+private:
+    std::shared_ptr<const std::string> text_;
+};
+
 struct ReadCell {
     enum class Kind { Empty, Text, Number, Boolean, Error };
     Kind kind = Kind::Empty;
-    std::string text;    // a text, or an error's code ("#N/A")
+    CellText text;       // a text, or an error's code ("#N/A")
     double number = 0;   // a number (dates are day numbers)
     bool boolean = false;
     // The formula ("=SUM(B3:B4)") when the cell holds one; kind, text and
@@ -47,6 +78,10 @@ struct ReadResult {
 // Reads every sheet (or only the first) of the workbook at `path`. The file is
 // recognised by its bytes: a zip archive is read as a workbook whatever its
 // name; an old binary workbook is refused with a request to save it as .xlsx.
+// The texts read (shared strings once, every other cell text and formula on
+// its own) may come to MaxTextBytes at most; a workbook with more is refused
+// as too large.
+inline constexpr std::size_t MaxTextBytes = 64u << 20;
 ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly = false);
 ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly = false);
 

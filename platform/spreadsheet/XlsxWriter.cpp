@@ -1,21 +1,29 @@
 #include "platform/spreadsheet/XlsxWriter.h"
 
+#include "platform/spreadsheet/PictureCache.h"
 #include "platform/spreadsheet/SaveTarget.h"
+#include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 
-#include <QDir>
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Spreadsheet {
 namespace {
@@ -94,32 +102,14 @@ uint8_t UnderlineCode(int code)
     }
 }
 
-std::string FontKey(const CellFont& f)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "|%.6g|%ld|%d%d%d|%d", f.size, f.color ? *f.color : -1L, f.bold, f.italic,
-                  f.strikethrough, f.underline);
-    return f.name + buffer;
-}
-
-std::string StyleKey(const CellStyle& s)
-{
-    std::string key = FontKey(s.font);
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "#%ld#%d#%d#%d#%d#%d#%d#", s.fill ? *s.fill : -1L, s.horizontalAlignment,
-                  s.verticalAlignment, s.wrapText, s.indentLevel, s.orientation, s.locked);
-    key += buffer;
-    for (const CellBorder& b : s.borders) {
-        std::snprintf(buffer, sizeof buffer, "%d,%d,%ld;", b.lineStyle, b.weight, b.color ? *b.color : -1L);
-        key += buffer;
-    }
-    return key + s.numberFormat;
-}
-
 void ApplyFont(lxw_format* f, const CellFont& font)
 {
     if (font.name != "Calibri")
         format_set_font_name(f, font.name.c_str());
+    // as the spreadsheet application writes them: other programs then map
+    // the letters onto the font's symbols (Wingdings "ü" a check mark)
+    if (IsSymbolFont(font.name))
+        format_set_font_charset(f, 2);  // this writer version leaves it out: MarkSymbolFonts adds it
     if (font.size != 11)
         format_set_font_size(f, font.size);
     if (font.color)
@@ -271,12 +261,62 @@ std::string LimitHeader(const std::string& text)
     return cut.substr(0, safe);
 }
 
+// Keeps the standard error stream away from the terminal while it lives.
+class StandardErrorHeld {
+public:
+    StandardErrorHeld()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~StandardErrorHeld()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    StandardErrorHeld(const StandardErrorHeld&) = delete;
+    StandardErrorHeld& operator=(const StandardErrorHeld&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// Why writing the file failed, in the user's words: a failure of the file or
+// its packing names the system's cause ("The disk is full."), where known.
+std::string CloseFailureReason(lxw_error error, int cause)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return cause != 0 ? FileErrorReason(cause) : "The workbook could not be written to the disk.";
+    default: return std::string("The workbook could not be written (") + lxw_strerror(error) + ").";
+    }
+}
+
 class Builder {
 public:
     Builder(const Workbook& workbook, const std::string& workFolder) : workbook_(workbook), work_(workFolder) {}
 
     // Returns the reason of a failure, or the empty text.
-    std::string build(const std::string& path, std::vector<ChartHeaderPictures>& chartPictures)
+    // Whether a style of the saved workbook has a symbol font.
+    bool usesSymbolFonts() const { return symbolFonts_; }
+
+    std::string build(const std::string& path, std::vector<ChartHeaderPictures>& chartPictures,
+                      std::vector<SheetShapes>& shapes)
     {
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
@@ -288,12 +328,21 @@ public:
             if (sheet->IsChart())
                 addChart(static_cast<const ChartSheet&>(*sheet), chartPictures);
             else
-                addWorksheet(static_cast<const Worksheet&>(*sheet));
+                addWorksheet(static_cast<const Worksheet&>(*sheet), shapes);
         }
-        const lxw_error error = workbook_close(book_);
+        errno = 0;
+        lxw_error error = LXW_NO_ERROR;
+        int cause = 0;
+        {
+            // The writer tells its failures on the standard error stream;
+            // the save reports them in the user's words instead.
+            const StandardErrorHeld quiet;
+            error = workbook_close(book_);
+            cause = errno;
+        }
         book_ = nullptr;
         if (error != LXW_NO_ERROR)
-            return lxw_strerror(error);
+            return CloseFailureReason(error, cause);
         return {};
     }
 
@@ -306,11 +355,22 @@ public:
 private:
     lxw_format* format(const CellStyle& s)
     {
-        const std::string key = StyleKey(s);
-        if (auto it = formats_.find(key); it != formats_.end())
-            return it->second;
+        // neighbouring cells mostly share their style
+        if (lastFormat_ && s == lastStyle_)
+            return lastFormat_;
+        lxw_format*& found = formats_[s];
+        if (!found)
+            found = newFormat(s);
+        lastStyle_ = s;
+        lastFormat_ = found;
+        return found;
+    }
+
+    lxw_format* newFormat(const CellStyle& s)
+    {
         lxw_format* f = workbook_add_format(book_);
         ApplyFont(f, s.font);
+        symbolFonts_ = symbolFonts_ || IsSymbolFont(s.font.name);
         if (s.fill) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
             format_set_bg_color(f, ToLxwColor(*s.fill));
@@ -347,18 +407,17 @@ private:
             format_set_num_format(f, s.numberFormat.c_str());
         if (!s.locked)
             format_set_unlocked(f);
-        formats_.emplace(key, f);
         return f;
     }
 
     lxw_format* fontFormat(const CellFont& font)
     {
-        const std::string key = "font:" + FontKey(font);
-        if (auto it = formats_.find(key); it != formats_.end())
-            return it->second;
-        lxw_format* f = workbook_add_format(book_);
-        ApplyFont(f, font);
-        formats_.emplace(key, f);
+        lxw_format*& f = fontFormats_[font];
+        if (!f) {
+            f = workbook_add_format(book_);
+            ApplyFont(f, font);
+            symbolFonts_ = symbolFonts_ || IsSymbolFont(font.name);
+        }
         return f;
     }
 
@@ -367,7 +426,7 @@ private:
         char buffer[96];
         std::snprintf(buffer, sizeof buffer, "cond:%ld:%ld:%d:%d", c.fill ? *c.fill : -1L,
                       c.fontColor ? *c.fontColor : -1L, c.bold ? int(*c.bold) : -1, c.italic ? int(*c.italic) : -1);
-        if (auto it = formats_.find(buffer); it != formats_.end())
+        if (auto it = conditionFormats_.find(buffer); it != conditionFormats_.end())
             return it->second;
         lxw_format* f = workbook_add_format(book_);
         if (c.fill) {
@@ -380,7 +439,7 @@ private:
             format_set_bold(f);
         if (c.italic && *c.italic)
             format_set_italic(f);
-        formats_.emplace(buffer, f);
+        conditionFormats_.emplace(buffer, f);
         return f;
     }
 
@@ -389,15 +448,13 @@ private:
     {
         if (picture.filename.empty())
             return {};
-        QImageReader reader(QString::fromStdString(picture.filename));
-        reader.setAutoTransform(true);
-        QImage image = reader.read();
-        if (image.isNull())
+        const PreparedPicture prepared = PreparePicture(picture.filename, picture.brightness, picture.contrast);
+        if (!prepared.png)
             return {};  // a missing or unreadable picture leaves the header empty
-        if (picture.brightness != 0.5 || picture.contrast != 0.5)
-            AdjustBrightnessContrast(image, picture.brightness, picture.contrast);
         const std::string file = work_ + "/picture" + std::to_string(++pictureCount_) + ".png";
-        if (!image.save(QString::fromStdString(file), "PNG"))
+        std::ofstream out(file, std::ios::binary);
+        out.write(prepared.png->data(), static_cast<std::streamsize>(prepared.png->size()));
+        if (!out.flush())
             return {};
         return file;
     }
@@ -473,32 +530,28 @@ private:
                                  static_cast<lxw_row_t>(area->row2 - 1), static_cast<lxw_col_t>(area->column2 - 1));
     }
 
-    void addWorksheet(const Worksheet& sheet)
+    void addWorksheet(const Worksheet& sheet, std::vector<SheetShapes>& shapes)
     {
         lxw_worksheet* ws = workbook_add_worksheet(book_, sheet.Name().c_str());
         if (!ws)
             throw std::runtime_error("The sheet \"" + sheet.Name() + "\" could not be added.");
-
-        // Work on copies: shapes are drawn into the cells on saving.
-        std::map<std::pair<int, int>, CellData> cells = sheet.cells();
-        std::vector<Area> merges = sheet.merges();
-        drawShapes(sheet, cells, merges);
+        ++worksheetCount_;
 
         writeColumns(ws, sheet);
         writeRows(ws, sheet);
 
-        for (const Area& m : merges) {
+        for (const Area& m : sheet.merges()) {
             worksheet_merge_range(ws, static_cast<lxw_row_t>(m.row1 - 1), static_cast<lxw_col_t>(m.column1 - 1),
                                   static_cast<lxw_row_t>(m.row2 - 1), static_cast<lxw_col_t>(m.column2 - 1), "",
-                                  format(styleIn(sheet, cells, m.row1, m.column1)));
+                                  format(sheet.styleAt(m.row1, m.column1)));
             if (m.cellCount() <= 100000)
                 for (int r = m.row1; r <= m.row2; ++r)
                     for (int c = m.column1; c <= m.column2; ++c)
-                        if (!cells.count({r, c}))
+                        if (!sheet.cellAt(r, c))
                             worksheet_write_blank(ws, static_cast<lxw_row_t>(r - 1), static_cast<lxw_col_t>(c - 1),
                                                   format(sheet.styleAt(r, c)));
         }
-        for (const auto& [key, data] : cells)
+        for (const auto& [key, data] : sheet.cells())
             writeCell(ws, key.first, key.second, data);
 
         writeValidations(ws, sheet);
@@ -518,10 +571,15 @@ private:
                                                static_cast<lxw_col_t>(c.area.column2 - 1), &cf);
         }
         writePictures(ws, sheet);
+        if (std::vector<std::string> anchors = ShapeAnchors(sheet); !anchors.empty())
+            shapes.push_back({worksheetCount_, std::move(anchors)});
         pageSetup(ws, sheet.pageSetup());
 
-        if (!sheet.displayGridlines())
-            worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
+        // the writer shows them on screen and leaves them off the page unless told
+        const bool printed = sheet.pageSetup().PrintGridlines();
+        if (!sheet.displayGridlines() || printed)
+            worksheet_gridlines(ws, static_cast<uint8_t>((sheet.displayGridlines() ? LXW_SHOW_SCREEN_GRIDLINES : 0) |
+                                                         (printed ? LXW_SHOW_PRINT_GRIDLINES : 0)));
         if (sheet.windowZoom() != 100)
             worksheet_set_zoom(ws, static_cast<uint16_t>(sheet.windowZoom()));
         if (const auto frozen = sheet.frozenAt())
@@ -535,12 +593,6 @@ private:
             worksheet_protect(ws, nullptr, nullptr);
         if (&workbook_.activeSheet() == &sheet)
             worksheet_activate(ws);
-    }
-
-    static CellStyle styleIn(const Worksheet& sheet, const std::map<std::pair<int, int>, CellData>& cells, int r, int c)
-    {
-        const auto it = cells.find({r, c});
-        return it != cells.end() ? it->second.style : sheet.styleAt(r, c);
     }
 
     void writeColumns(lxw_worksheet* ws, const Worksheet& sheet)
@@ -729,23 +781,6 @@ private:
         }
     }
 
-    // The cell whose left (top) edge lies at or before a position in pixels.
-    static int ColumnAt(const Worksheet& sheet, long long pixels)
-    {
-        int c = 1;
-        while (c < MaxColumns && sheet.columnLeftPixels(c + 1) <= pixels)
-            ++c;
-        return c;
-    }
-
-    static int RowAt(const Worksheet& sheet, long long pixels)
-    {
-        int r = 1;
-        while (r < MaxRows && sheet.rowTopPixels(r + 1) <= pixels)
-            ++r;
-        return r;
-    }
-
     void writePictures(lxw_worksheet* ws, const Worksheet& sheet)
     {
         for (const auto& shape : sheet.shapes()) {
@@ -753,8 +788,8 @@ private:
                 continue;
             const long long left = std::max<long long>(0, std::llround(shape->Left() * 4.0 / 3.0));
             const long long top = std::max<long long>(0, std::llround(shape->Top() * 4.0 / 3.0));
-            const int column = ColumnAt(sheet, left);
-            const int row = RowAt(sheet, top);
+            const int column = ColumnAtPixels(sheet, left);
+            const int row = RowAtPixels(sheet, top);
             lxw_image_options options{};
             options.x_offset = static_cast<int32_t>(left - sheet.columnLeftPixels(column));
             options.y_offset = static_cast<int32_t>(top - sheet.rowTopPixels(row));
@@ -763,86 +798,6 @@ private:
             worksheet_insert_image_buffer_opt(ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1),
                                               reinterpret_cast<const unsigned char*>(shape->pictureData().data()),
                                               shape->pictureData().size(), &options);
-        }
-    }
-
-    // Draws the shapes (other than pictures) with the cells they cover.
-    static void drawShapes(const Worksheet& sheet, std::map<std::pair<int, int>, CellData>& cells,
-                           std::vector<Area>& merges)
-    {
-        auto nearestColumn = [&](long long px) {
-            int c = ColumnAt(sheet, px);
-            if (c < MaxColumns && px - sheet.columnLeftPixels(c) > sheet.columnLeftPixels(c + 1) - px)
-                ++c;
-            return c;
-        };
-        auto nearestRow = [&](long long px) {
-            int r = RowAt(sheet, px);
-            if (r < MaxRows && px - sheet.rowTopPixels(r) > sheet.rowTopPixels(r + 1) - px)
-                ++r;
-            return r;
-        };
-        auto at = [&](int r, int c) -> CellData& {
-            auto it = cells.find({r, c});
-            if (it != cells.end())
-                return it->second;
-            CellData d;
-            d.style = sheet.styleAt(r, c);
-            return cells.emplace(std::make_pair(r, c), std::move(d)).first->second;
-        };
-        for (const auto& shape : sheet.shapes()) {
-            if (shape->kind() != Shape::Kind::AutoShape)
-                continue;
-            const long long left = std::max<long long>(0, std::llround(shape->Left() * 4.0 / 3.0));
-            const long long top = std::max<long long>(0, std::llround(shape->Top() * 4.0 / 3.0));
-            const long long right = left + std::max<long long>(1, std::llround(shape->Width() * 4.0 / 3.0));
-            const long long bottom = top + std::max<long long>(1, std::llround(shape->Height() * 4.0 / 3.0));
-            const int c1 = nearestColumn(left);
-            const int r1 = nearestRow(top);
-            const int c2 = std::max(c1, nearestColumn(right) - 1);
-            const int r2 = std::max(r1, nearestRow(bottom) - 1);
-            const Area area{r1, c1, r2, c2};
-            if (area.cellCount() > 10000)
-                continue;
-            if (shape->line().visible) {
-                CellBorder border;
-                border.lineStyle = xlContinuous;
-                border.weight = xlThin;
-                border.color = shape->line().foreColor;
-                for (int c = c1; c <= c2; ++c) {
-                    at(r1, c).style.borders[SideTop] = border;
-                    at(r2, c).style.borders[SideBottom] = border;
-                }
-                for (int r = r1; r <= r2; ++r) {
-                    at(r, c1).style.borders[SideLeft] = border;
-                    at(r, c2).style.borders[SideRight] = border;
-                }
-            }
-            if (shape->fill().visible && shape->fill().foreColor)
-                for (int r = r1; r <= r2; ++r)
-                    for (int c = c1; c <= c2; ++c)
-                        at(r, c).style.fill = *shape->fill().foreColor;
-            const ShapeText& text = shape->text();
-            if (text.text.empty())
-                continue;
-            bool free = true;
-            for (const Area& m : merges)
-                if (m.intersects(area))
-                    free = false;
-            for (const auto& [key, d] : cells)
-                if (area.contains(key.first, key.second) && (!d.value.isEmpty() || !d.formula.empty()))
-                    free = false;
-            if (!free)
-                continue;
-            if (!(r1 == r2 && c1 == c2))
-                merges.push_back(area);
-            CellData& d = at(r1, c1);
-            d.value = Variant(text.text);
-            d.style.font = text.font;
-            d.characterFonts = text.characterFonts;
-            d.style.wrapText = true;
-            d.style.horizontalAlignment = text.horizontalAlignment;
-            d.style.verticalAlignment = text.verticalAlignment;
         }
     }
 
@@ -944,9 +899,15 @@ private:
     const Workbook& workbook_;
     std::string work_;
     lxw_workbook* book_ = nullptr;
-    std::map<std::string, lxw_format*> formats_;
+    std::unordered_map<CellStyle, lxw_format*, CellStyleHash> formats_;
+    CellStyle lastStyle_;
+    lxw_format* lastFormat_ = nullptr;
+    std::unordered_map<CellFont, lxw_format*, CellFontHash> fontFormats_;
+    std::map<std::string, lxw_format*> conditionFormats_;
     int pictureCount_ = 0;
     int chartSheetCount_ = 0;
+    int worksheetCount_ = 0;
+    bool symbolFonts_ = false;
 };
 
 }  // namespace
@@ -1031,19 +992,35 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
             result.reason = temp.reason();
             return result;
         }
-        QTemporaryDir work(QDir::tempPath() + "/hrprofile-xlsx-XXXXXX");
-        if (!work.isValid()) {
+        // The writer's own temporary files go in the temporary folder, or,
+        // when none can be made there, in a hidden folder beside the target.
+        namespace fs = std::filesystem;
+        const std::string base = TemporaryFolderBase();
+        std::optional<QTemporaryDir> work;
+        if (!base.empty())
+            work.emplace(QString::fromStdString(base) + "/hrprofile-xlsx-XXXXXX");
+        if (!work || !work->isValid())
+            work.emplace(QString::fromStdString(fs::path(temp.path()).parent_path().string()) +
+                         "/.hrprofile-xlsx-XXXXXX");
+        if (!work->isValid()) {
             result.reason = "No temporary folder could be made.";
             return result;
         }
         std::vector<ChartHeaderPictures> chartPictures;
+        std::vector<SheetShapes> shapes;
         std::string error;
+        bool symbolFonts = false;
         {
-            Builder builder(workbook, work.path().toStdString());
-            error = builder.build(temp.path(), chartPictures);
+            Builder builder(workbook, work->path().toStdString());
+            error = builder.build(temp.path(), chartPictures, shapes);
+            symbolFonts = builder.usesSymbolFonts();
         }
         if (error.empty() && !chartPictures.empty())
             error = AddChartHeaderPictures(temp.path(), chartPictures);
+        if (error.empty() && !shapes.empty())
+            error = AddSheetShapes(temp.path(), shapes);
+        if (error.empty() && symbolFonts)
+            error = MarkSymbolFonts(temp.path());
         if (error.empty() && !temp.commit())
             error = temp.reason();
         result.ok = error.empty();

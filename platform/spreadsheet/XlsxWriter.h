@@ -18,7 +18,10 @@ struct SaveResult {
 // Writes the workbook to `path`: first to a temporary file beside it, which
 // replaces the target only once it is complete, so a failure never leaves a
 // half-written file there. Formulas are written without a cached result, so
-// a spreadsheet application computes them on opening. Never throws.
+// a spreadsheet application computes them on opening; shapes become drawing
+// shapes of their sheets, and symbol fonts ("Wingdings", "Symbol" ...) get
+// the symbol character set, as the spreadsheet application writes them.
+// Never throws.
 SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path);
 
 // A header or footer section as saved: every "&" that starts no code is

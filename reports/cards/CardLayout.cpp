@@ -18,7 +18,7 @@ template <typename Test>
 int CountItems(int flagColumn, Test test)
 {
     int count = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::Qendraarray(row, 0) != Variant("") && PV::IsFlagged(PV::Qendraarray(row, flagColumn)) && test(row))
             ++count;
     return count;
@@ -187,7 +187,7 @@ SectionCounts CountSection(int k)
     SectionCounts counts;
     const int first = static_cast<int>(PV::TacticsArrayAndStartStopNumbers(1, k).toNumber());
     const int last = static_cast<int>(PV::TacticsArrayAndStartStopNumbers(2, k).toNumber());
-    for (int row = std::max(first, 1); row <= std::min(last, 590); ++row) {
+    for (int row = std::max(first, 1); row <= std::min(last, PV::LastProfileRow); ++row) {
         if (PV::Qendraarray(row, 0) == Variant(""))
             continue;
         ++counts.available;

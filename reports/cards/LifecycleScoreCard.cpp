@@ -63,7 +63,7 @@ void WriteHeading(Worksheet& sheet, const Step& step)
     });
     step([&] {
         CellRange date = sheet.Range("A3");
-        date.SetValue(Numbers::IntPart(Now()));
+        date.SetValue(Today());
         // A date value shows as a date, as the spreadsheet application
         // formats a date it is given.
         date.SetNumberFormat("mmmm d, yyyy");

@@ -9,6 +9,7 @@
 #include "reports/cards/CardLayout.h"
 #include "reports/cards/ScoreBar.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ReportCards {
@@ -20,7 +21,6 @@ namespace RTL = RankingTaskList;
 using CardLayout::Ranked;
 using CardLayout::Step;
 
-constexpr char LF = '\n';
 const std::string TwoLF = "\n\n";
 
 struct StrategicArea {
@@ -372,12 +372,18 @@ Deliverables WriteProposedDeliverables(Worksheet& sheet)
     Deliverables list;
     int row = FirstRow;
     int column = 1;
-    for (int j = 1; j <= PV::TotalNoItems && j <= 590; ++j) {
-        if (RTL::QendraarrayRanked(j, 1) != Variant("") || !PV::IsProposedComment(RTL::QendraarrayRanked(j, 6)))
+    // Ranked, the list follows the ranking; otherwise the ranked list may be
+    // empty or stale, and the list comes, in catalogue order, from the
+    // profile whose proposed items the targets above were drawn from.
+    const bool ranked = Ranked();
+    const PV::ProfileTable& items = ranked ? RTL::QendraarrayRanked : PV::Qendraarray;
+    const int last = ranked ? std::min<int>(PV::TotalNoItems, PV::LastProfileRow) : PV::LastProfileRow;
+    for (int j = 1; j <= last; ++j) {
+        if (items(j, 1) != Variant("") || !PV::IsProposedComment(items(j, 6)))
             continue;
-        sheet.Cells(row, column).SetValue(RTL::QendraarrayRanked(j, 0).toString());
+        sheet.Cells(row, column).SetValue(items(j, 0).toString());
         ++list.count;
-        list.points += static_cast<int>(RTL::QendraarrayRanked(j, 24).toNumber());
+        list.points += ranked ? static_cast<int>(items(j, 24).toNumber()) : RTL::ImpactFactorOf(j);
         // The list fills column A, then goes on in F; F keeps every further
         // name rather than starting over at its top.
         if (++row > LastRowOfFirstColumn && column == 1) {

@@ -159,7 +159,8 @@ void WriteList(Worksheet& sheet, const Step& step, int sheetIndex, const ValuePa
         if (name.empty())
             continue;
         const int first = std::max(1, static_cast<int>(PV::TacticsArrayAndStartStopNumbers(1, k).toNumber()));
-        const int last = std::min(590, static_cast<int>(PV::TacticsArrayAndStartStopNumbers(2, k).toNumber()));
+        const int last =
+            std::min(PV::LastProfileRow, static_cast<int>(PV::TacticsArrayAndStartStopNumbers(2, k).toNumber()));
         bool hasItems = false;
         for (int r = first; r <= last && !hasItems; ++r)
             hasItems = PV::Qendraarray(r, page.flagColumn) != Variant("");

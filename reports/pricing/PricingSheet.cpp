@@ -36,10 +36,6 @@ void SetUpSheet(Run& run, Worksheet& sheet)
     const double widths[] = {35, 4, 29, 6.5, 6.5, 6.5, 29, 4, 29, 4, 29, 4, 29, 4};
     for (int column = 1; column <= 14; ++column)
         run.Do([&] { sheet.Columns(column).SetColumnWidth(widths[column - 1]); });
-    run.Do([&] { sheet.Cells().Font().SetName(PV::ReportFontName); });
-    // The frame's sheet look has no horizontal centring yet: set on the page
-    // directly.
-    run.Do([&] { sheet.PageSetup().SetCenterHorizontally(true); });
 }
 
 // Rows 2 to 15: the factor captions of the time-factor form in column A and
@@ -76,7 +72,8 @@ WorkbookFrame::GeneratorSettings FrameSettings(const char* fileName)
     WorkbookFrame::GeneratorSettings s;
     s.errorForm = WorkbookFrame::ErrorForm::Staged;
     s.look.fontSize = 10;
-    s.look.reportFont = false;  // the font name only, set with the columns
+    s.look.reportFont = WorkbookFrame::ReportFont::NameOnly;
+    s.look.centerHorizontally = true;
     s.look.orientation = WorkbookFrame::Orientation::Landscape;
     s.look.margins = {0.5, 0.6, 0.5, 0.5, {}, {}};
     s.look.fitPagesWide = 1;
@@ -103,7 +100,7 @@ void PrepareServiceHours()
 {
     frmTimeWksht::instance().RefreshTaskHoursFromBoxes();
     const TimeFactors::TaskRows tasks;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         const Variant& item = PV::Qendraarray(row, 0);
         // A row without an item is never joined to a time row.
         if (item.toString().empty())

@@ -114,9 +114,9 @@ TEST_F(TaskHours, FailingStepsAreDroppedWhole)
         {"negative factors give negative terms", Row("Employee litigation response"),
          with(Numbers100(no), 9, Variant(-2)), "-32"},
         {"a row without a task", Variant(int16_t{188}), Numbers100(no), "0"},
-        {"the last row", Variant(int16_t{590}), Numbers100(no), "0"},
+        {"the last row", Variant(int16_t{LastProfileRow}), Numbers100(no), "0"},
         {"row 0", Variant(int16_t{0}), Numbers100(no), "0"},
-        {"a row past the table", Variant(int16_t{591}), Numbers100(no), "empty"},
+        {"a row past the table", Variant(int16_t{ProfileRows}), Numbers100(no), "empty"},
         {"a negative row", Variant(int16_t{-1}), Numbers100(no), "empty"},
         {"a row that is no number", Variant("first"), Numbers100(no), "empty"},
     };

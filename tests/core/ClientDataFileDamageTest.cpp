@@ -105,12 +105,12 @@ TEST_P(DamagedFiles, EndRestoredOrCleanWithAMessage)
                         box.text.rfind("The HR Items in the ", 0) == 0)
                 << box.text;
         if (cleanStart) {
-            for (int row = 1; row <= 590; ++row)
+            for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
                 ASSERT_TRUE(Qendraarray(row, 1).isEmpty() && Qendraarray(row, 6).isEmpty()) << "run " << run;
         } else {
             ++restored;
         }
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
             ASSERT_EQ(Qendraarray(row, 0), (*catalogue)(row, 0)) << "the catalogue stays, run " << run;
     }
     if (GetParam() != Damage::CutShort && GetParam() != Damage::NoLineEnds) {

@@ -2,12 +2,14 @@
 
 #include "platform/TextFile.h"
 #include "support/Doubles.h"
+#include "support/FileLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,6 +20,8 @@ namespace {
 using namespace DataFileTestSupport;
 using ClientDataFile::Profile;
 using PublicVariables::QendraarrayFromFile;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileColumns;
 
 const Variant Tick(PublicVariables::Tick);
 
@@ -38,7 +42,7 @@ std::string MismatchMessage()
 // One line of the file: the given fields at their columns, nothing elsewhere.
 std::string Line(std::initializer_list<std::pair<int, std::string>> fields)
 {
-    std::array<std::string, 51> columns;
+    std::array<std::string, ProfileColumns> columns;
     for (const auto& [column, field] : fields)
         columns[static_cast<std::size_t>(column)] = field;
     std::string line;
@@ -85,7 +89,7 @@ TEST(ClientDataFile, SmallProfileIsWrittenByteForByteAndReadsBack)
     Qendraarray(2, 9) = Variant(int16_t{-7});
     Qendraarray(2, 10) = Variant(0.1);
     Qendraarray(2, 12) = Variant(1e20);
-    Qendraarray(590, 50) = Variant("last");
+    Qendraarray(LastProfileRow, ProfileColumns - 1) = Variant("last");
 
     std::string error;
     ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
@@ -102,7 +106,7 @@ TEST(ClientDataFile, SmallProfileIsWrittenByteForByteAndReadsBack)
                                  {6, "\"a, b , c\""},
                                  {7, "\"1. \""}}) +
                            Line({{8, "2.5"}, {9, "-7"}, {10, "0.1"}, {12, "1e+20"}});
-    for (int row = 3; row < 590; ++row)
+    for (int row = 3; row < LastProfileRow; ++row)
         expected += std::string(50, ',') + "\r\n";
     expected += Line({{50, "\"last\""}});
     EXPECT_EQ(ReadBytes(PublicVariables::ProfileDataFile), expected);
@@ -110,11 +114,11 @@ TEST(ClientDataFile, SmallProfileIsWrittenByteForByteAndReadsBack)
     auto read = std::make_unique<Profile>();
     const auto result = ClientDataFile::ParseProfile(TextFile::FromWindows1252(expected), *read);
     EXPECT_TRUE(result.complete);
-    EXPECT_EQ(result.rowsRead, 590);
+    EXPECT_EQ(result.rowsRead, LastProfileRow);
     Qendraarray(0, 6) = Variant("Acme 'Big' Widgets, Inc.");  // the quotes became apostrophes
-    Qendraarray(590, 50) = Variant();                         // the last line is never read
-    for (int row = 0; row <= 590; ++row)
-        for (int column = 0; column <= 50; ++column)
+    Qendraarray(LastProfileRow, ProfileColumns - 1) = Variant();  // the last line is never read
+    for (int row = 0; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column)
             ASSERT_TRUE(CoreTestSupport::SameCell((*read)(row, column), Qendraarray(row, column)))
                 << "row " << row << ", column " << column << ": " << (*read)(row, column).toString();
 }
@@ -124,7 +128,7 @@ TEST(ClientDataFile, SavedProfileRestoresEveryAnswerAndTheCompanyRecord)
     PrepareCatalogue(EditionPreset::Korvex);
     FillClientAnswers();
     Qendraarray(0, 28) = Variant(true);
-    Qendraarray(590, 1) = Tick;  // never read back
+    Qendraarray(LastProfileRow, 1) = Tick;  // never read back
     const auto written = std::make_unique<Profile>(Qendraarray);
     const Variant catalogueFlag = Qendraarray(1, 13);
     Qendraarray(1, 13) = Variant("edited in the file");
@@ -141,15 +145,15 @@ TEST(ClientDataFile, SavedProfileRestoresEveryAnswerAndTheCompanyRecord)
     EXPECT_EQ(PublicVariables::ErrorStage, 2);
 
     const int restored[] = {1, 2, 3, 4, 5, 6, 11};
-    for (int row = 0; row < 590; ++row)
+    for (int row = 0; row < LastProfileRow; ++row)
         for (const int column : restored)
             ASSERT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, column), (*written)(row, column)))
                 << "row " << row << ", column " << column;
-    for (int column = 7; column <= 50; ++column)
+    for (int column = 7; column < ProfileColumns; ++column)
         EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(0, column), (*written)(0, column))) << column;
     EXPECT_TRUE(Qendraarray(2, 1).isText()) << "the empty text stays a text";
     EXPECT_TRUE(Qendraarray(5, 1).isEmpty()) << "nothing stays nothing";
-    EXPECT_TRUE(Qendraarray(590, 1).isEmpty());
+    EXPECT_TRUE(Qendraarray(LastProfileRow, 1).isEmpty());
     EXPECT_EQ(Qendraarray(1, 13), catalogueFlag) << "the catalogue comes from the program";
     EXPECT_EQ(QendraarrayFromFile(1, 13), Variant("edited in the file"));
 
@@ -203,7 +207,7 @@ TEST(ClientDataFile, OddAndDamagedFilesEndRestoredOrCleanWithTheirMessages)
          true, {}},
         {"no 591st line and the 590th without its end",
          [](const std::string& t) {
-             const std::string lines = FirstLines(t, 590);
+             const std::string lines = FirstLines(t, LastProfileRow);
              return lines.substr(0, lines.size() - 2);
          },
          true, {}},
@@ -264,7 +268,7 @@ TEST(ClientDataFile, OddAndDamagedFilesEndRestoredOrCleanWithTheirMessages)
             EXPECT_EQ(Qendraarray(2, 6), Variant("Review, then decide, by March"));
             EXPECT_EQ(Qendraarray(0, 6), Variant("Acme Widgets, Inc."));
         } else {
-            for (int row = 1; row <= 590; ++row)
+            for (int row = 1; row <= LastProfileRow; ++row)
                 for (const int column : {1, 2, 3, 4, 5, 6, 11})
                     ASSERT_TRUE(Qendraarray(row, column).isEmpty()) << "row " << row << ", column " << column;
             EXPECT_EQ(Qendraarray(0, 6), Variant("Acme Widgets, Inc.")) << "row 0 is left as it was";
@@ -307,6 +311,59 @@ TEST(ClientDataFile, OnlyAnOrdinaryFileOfTheEditionsNameIsRead)
     EXPECT_EQ(ClientDataFile::FileNameOf(PublicVariables::ProfileDataFile), "HROdata.txt");
     EXPECT_FALSE(ClientDataFile::ReadProfile(cleanStart)) << "the other edition's file";
     EXPECT_TRUE(TestDoubles::dialogs().boxes.empty());
+}
+
+// A file the user may not read is not corrupt: the message says so, the
+// profile starts clean, and the first save keeps the file aside.
+TEST(ClientDataFile, AFileThatCannotBeReadIsSaidSoAndKeptAside)
+{
+    namespace fs = std::filesystem;
+    PrepareCatalogue(EditionPreset::Korvex);
+    FillClientAnswers();
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error));
+    const std::string& path = PublicVariables::ProfileDataFile;
+    const std::string bytes = ReadBytes(path);
+    fs::permissions(TestDoubles::programFolder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(path, fs::perms::none);
+    TestDoubles::dialogs().answer(Dialogs::vbOK);
+    bool cleanStart = false;
+    {
+        TestDoubles::WithoutSuperuser user;
+        EXPECT_TRUE(ClientDataFile::ReadProfile(cleanStart));
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(cleanStart);
+    ASSERT_EQ(TestDoubles::dialogs().boxes.size(), 1u) << "no mismatch message: nothing was read";
+    const auto& box = TestDoubles::dialogs().boxes[0];
+    EXPECT_EQ(box.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
+    EXPECT_EQ(box.text.rfind("Your most recently saved Vantorel software data file (Korvexdata.txt) cannot be read "
+                             "(Permission denied).\r",
+                             0),
+              0u)
+        << box.text;
+    EXPECT_EQ(box.text.find("corrupt"), std::string::npos) << box.text;
+    EXPECT_TRUE(Qendraarray(1, 1).isEmpty());
+
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+    EXPECT_EQ(ReadBytes(path + ".rejected"), bytes);
+}
+
+// The file has no form for an infinite number: such a cell is written as
+// nothing, never as a word that would come back as a text.
+TEST(ClientDataFile, ANumberThatIsNotFiniteIsWrittenAsNothing)
+{
+    PrepareCatalogue(EditionPreset::Korvex);
+    Qendraarray(0, 7) = Variant(std::numeric_limits<double>::infinity());
+    Qendraarray(0, 8) = Variant(-std::numeric_limits<double>::infinity());
+    Qendraarray(0, 9) = Variant(std::numeric_limits<double>::quiet_NaN());
+    Qendraarray(0, 10) = Variant(3.5);
+    const std::string firstLine = SplitLines(ClientDataFile::FormatProfile(Qendraarray))[0];
+    EXPECT_EQ(firstLine + "\r\n", Line({{0, "\"Vantorel software\""}, {10, "3.5"}}));
+    auto read = std::make_unique<Profile>();
+    ClientDataFile::ParseProfile(ClientDataFile::FormatProfile(Qendraarray), *read);
+    for (const int column : {7, 8, 9})
+        EXPECT_TRUE((*read)(0, column).isEmpty()) << column;
 }
 
 TEST(ClientDataFile, CompanyRecordConversions)

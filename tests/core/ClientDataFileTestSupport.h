@@ -58,12 +58,12 @@ inline void FillClientAnswers()
 // Empties what the file restores, as a new process finds it.
 inline void ForgetAnswers()
 {
-    for (int row = 0; row <= 590; ++row) {
+    for (int row = 0; row <= PublicVariables::LastProfileRow; ++row) {
         for (int column = 1; column <= 6; ++column)
             Qendraarray(row, column) = Variant();
         Qendraarray(row, 11) = Variant();
     }
-    for (int column = 7; column <= 50; ++column)
+    for (int column = 7; column < PublicVariables::ProfileColumns; ++column)
         Qendraarray(0, column) = Variant();
 }
 

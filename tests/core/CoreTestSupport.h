@@ -24,7 +24,7 @@ inline void LoadCatalogue(EditionPreset preset)
 // The first Qendraarray row holding the text, 0 when none does.
 inline int RowOf(const std::string& text)
 {
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         if (PublicVariables::Qendraarray(row, 0) == Variant(text))
             return row;
     return 0;
@@ -33,7 +33,7 @@ inline int RowOf(const std::string& text)
 // The first TimeArray row holding the text, 0 when none does.
 inline int TimeRowOf(const std::string& text)
 {
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         if (PublicVariables::TimeArray(row, 0) == Variant(text))
             return row;
     return 0;

@@ -44,7 +44,7 @@ std::set<int> ExpectedItemRows(EditionPreset preset)
 std::vector<int> ItemRows()
 {
     std::vector<int> rows;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (Qendraarray(row, 0) != Variant(""))
             rows.push_back(row);
     return rows;
@@ -200,8 +200,8 @@ TEST_P(Catalogue, TimeTableMeetsEveryCountAndRule)
     const std::vector<int> rows = ItemRows();
     for (int n = 1; n <= 187; ++n)
         EXPECT_TRUE(SameCell(TimeArray(n, 0), Qendraarray(rows[n - 1], 0))) << n;
-    for (int n = 188; n <= 590; ++n)
-        for (int column = 0; column <= 30; ++column)
+    for (int n = 188; n <= LastProfileRow; ++n)
+        for (int column = 0; column < TimeColumns; ++column)
             ASSERT_TRUE(TimeArray(n, column) == Variant()) << n;
 
     const std::map<int, std::set<double>> expectedValues{
@@ -484,22 +484,22 @@ TEST(CatalogueLoad, ReloadResetsItsColumnsAndLeavesEverythingElse)
 {
     PublicVariables::SetEdition(EditionPreset::Korvex);
     LoadArrayOfServices::LoadFullCatalogue();
-    VariantTable<591, 51> clean = Qendraarray;
-    VariantTable<591, 31> cleanTimes = TimeArray;
+    ProfileTable clean = Qendraarray;
+    TimeTable cleanTimes = TimeArray;
 
     // Answers, stale flags and foreign values everywhere.
-    for (int row = 0; row <= 590; ++row)
-        for (int column = 0; column <= 50; ++column)
+    for (int row = 0; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column)
             Qendraarray(row, column) = Variant("x" + std::to_string(row) + "/" + std::to_string(column));
-    for (int row = 0; row <= 590; ++row)
+    for (int row = 0; row <= LastProfileRow; ++row)
         TimeArray(row, 18) = Variant(int16_t{7});
 
     LoadArrayOfServices::LoadFullCatalogue();
     LoadArrayOfServices::LoadFullCatalogue();  // loading twice is loading once
 
     const std::set<int> items = ExpectedItemRows(EditionPreset::Korvex);
-    for (int row = 0; row <= 590; ++row) {
-        for (int column = 0; column <= 50; ++column) {
+    for (int row = 0; row <= LastProfileRow; ++row) {
+        for (int column = 0; column < ProfileColumns; ++column) {
             const bool catalogueCell = row >= 1 && ((column == 0 && row <= 300) ||
                                                     (items.count(row) && IsLoaderColumn(column)));
             if (catalogueCell)
@@ -509,9 +509,9 @@ TEST(CatalogueLoad, ReloadResetsItsColumnsAndLeavesEverythingElse)
                     << row << "/" << column;
         }
     }
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= LastProfileRow; ++row) {
         EXPECT_TRUE(SameCell(TimeArray(row, 18), Variant(int16_t{7}))) << row;
-        for (int column = 0; column <= 30; ++column)
+        for (int column = 0; column < TimeColumns; ++column)
             ASSERT_TRUE(column == 18 || SameCell(TimeArray(row, column), cleanTimes(row, column)))
                 << row << "/" << column;
     }
@@ -531,11 +531,11 @@ TEST(CatalogueLoad, FillTimeArrayWithZerosSetsOnlyEmptyCoefficients)
     };
     for (int k = 0; k < static_cast<int>(std::size(cases)); ++k) {
         const int row = 1 + k * 70;  // spread over rows 1-590
-        for (int column = 0; column <= 30; ++column)
+        for (int column = 0; column < TimeColumns; ++column)
             TimeArray(row, column) = cases[k].before;
         TimeArray(0, 1) = cases[k].before;
         LoadArrayOfServices::FillTimeArrayWithZeros();
-        for (int column = 0; column <= 30; ++column) {
+        for (int column = 0; column < TimeColumns; ++column) {
             const Variant& expected = column >= 1 && column <= 16 ? cases[k].after : cases[k].before;
             EXPECT_TRUE(SameCell(TimeArray(row, column), expected)) << k << " column " << column;
         }

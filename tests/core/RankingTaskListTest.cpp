@@ -87,8 +87,8 @@ TEST_F(Ranking, RealCatalogueByBothModes)
             EXPECT_LT(key, previous) << "rank " << r;
             previous = key;
         }
-        for (int r = 188; r <= 590; ++r)
-            for (int column = 0; column <= 50; ++column)
+        for (int r = 188; r <= LastProfileRow; ++r)
+            for (int column = 0; column < ProfileColumns; ++column)
                 ASSERT_TRUE(QendraarrayRanked(r, column) == Variant()) << r;
 
         // The progress caption once per ranked item, between show and hide.
@@ -153,7 +153,7 @@ TEST_F(Ranking, AnswersFollowTheItemsAndNeverTheOrder)
     CoreTestSupport::LoadCatalogue(EditionPreset::Dunmere);
     TotalNoItems = 187;
     RankingTaskList::RankTaskList(false);
-    const VariantTable<591, 51> first = QendraarrayRanked;
+    const ProfileTable first = QendraarrayRanked;
 
     const int ada = CoreTestSupport::RowOf("ADA compliance / guidance (15+)");
     Qendraarray(ada, 1) = Variant(Tick);
@@ -179,7 +179,7 @@ TEST_F(Ranking, AnswersFollowTheItemsAndNeverTheOrder)
     // Without a ranked list the copy changes nothing.
     RankingTaskList::ClearRankedList();
     RankingTaskList::CopyAnswersToRankedList();
-    for (int r = 1; r <= 590; ++r)
+    for (int r = 1; r <= LastProfileRow; ++r)
         ASSERT_TRUE(QendraarrayRanked(r, 1).isEmpty()) << r;
 }
 

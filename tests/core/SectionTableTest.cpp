@@ -96,7 +96,7 @@ protected:
         CoreTestSupport::LoadCatalogue(GetParam());
         FillTacticsArrayAndStartStopNumbers(CoreTestSupport::SectionList(GetParam()));
         // Row 0 holds the company record, never a flag.
-        for (int column = 0; column <= 50; ++column)
+        for (int column = 0; column < ProfileColumns; ++column)
             Qendraarray(0, column) = Variant("12");
         CountItemsPerImpactArea();
     }

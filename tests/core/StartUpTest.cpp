@@ -11,9 +11,17 @@
 #include "survey/frmSurvey.h"
 #include "support/Doubles.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 #include <string>
 
 namespace {
@@ -136,6 +144,8 @@ TEST(StartScreen, ShowsTheEditionsNameVersionAndFirm)
         EXPECT_EQ(splash.Label3->Visible(), sales);
         EXPECT_EQ(splash.Image2->Visible(), sales);
         EXPECT_EQ(splash.Image1->Visible(), !sales);
+        EXPECT_EQ(splash.Image2->Picture().isNull(), !sales) << "only the shown picture is drawn";
+        EXPECT_EQ(splash.Image1->Picture().isNull(), sales);
         EXPECT_EQ(splash.BackColor(), 0);
         if (sales) {
             EXPECT_NEAR(Twips::Left(splash.Image2) + Twips::Width(splash.Image2) / 2, Twips::Width(splash.Frame1) / 2,
@@ -151,6 +161,49 @@ TEST(StartScreen, ShowsTheEditionsNameVersionAndFirm)
         EXPECT_TRUE(frmSplash3::isLoaded()) << "the user cannot close it";
         EXPECT_TRUE(frmSplash3::unload());
     }
+}
+
+// While the start screen waits, its picture answers a click at once (the
+// firm's site opens then), while no other window takes the user's input;
+// once the wait is over, they all do again.
+TEST(StartScreen, DuringTheWaitOnlyThePictureAnswers)
+{
+    PublicVariables::StartScreenWaitDays = 0.05 / 86400;  // long enough for the events posted below
+    dialogs().acceptUnscripted = true;
+    QWidget other;
+    auto* box = new QLineEdit(&other);
+    auto* button = new QPushButton("Go", &other);
+    button->move(0, 40);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    other.show();
+    std::vector<std::string> openedDuringWait;
+
+    const auto click = [](QWidget* target) {
+        const QPointF at(5, 5);
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(frmSplash3::isLoaded()) << "the wait has begun";
+        click(frmSplash3::instance().Image2);
+        click(button);
+        QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+        QTimer::singleShot(0, [&] { openedDuringWait = TestDoubles::shell().opened; });
+    });
+
+    PublicVariables::Main(EditionPreset::Dunmere);
+
+    EXPECT_EQ(openedDuringWait, std::vector<std::string>{PublicVariables::PEOwebsiteLink})
+        << "the site opens during the wait, not after the start-up";
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(box->text().isEmpty());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::keyClicks(box, "b");
+    EXPECT_EQ(pressed, 1) << "after the wait every window takes input again";
+    EXPECT_EQ(box->text().toStdString(), "b");
 }
 
 }  // namespace

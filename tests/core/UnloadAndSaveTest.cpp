@@ -6,17 +6,17 @@
 #include "platform/ProgramFolder.h"
 #include "platform/forms/Controls.h"
 #include "support/Doubles.h"
+#include "support/FileLimits.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +26,10 @@ using ClientDataFile::Profile;
 using PublicVariables::QendraarrayFromFile;
 using TestDoubles::dialogs;
 using TestDoubles::endCalls;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileColumns;
+using testing::HasSubstr;
+using TestDoubles::FullDisk;
 
 const Variant Tick(PublicVariables::Tick);
 
@@ -81,7 +85,7 @@ TEST(SaveAndExit, AsksOnlyWhenTheProfileChanged)
         {"the first time factor", [] { Qendraarray(0, 7) = Variant("250"); }, true},
         {"the last time factor", [] { Qendraarray(0, 24) = Variant("80"); }, true},
         {"a company flag", [] { Qendraarray(0, 30) = Variant(false); }, true},
-        {"an answer of the last row", [] { Qendraarray(590, 1) = Tick; }, true},
+        {"an answer of the last row", [] { Qendraarray(LastProfileRow, 1) = Tick; }, true},
         {"the time-factor form's flag", [] { PublicVariables::TimeFactorsChanged = true; }, true},
         {"a reset offering list", [] { PublicVariables::HRListAutoModified = true; }, true},
         {"a trimmed offering list", [] { PublicVariables::HRListModified = true; }, true},
@@ -141,18 +145,11 @@ TEST(SaveAndExit, TheQuestionAndItsThreeAnswers)
 // The program folder refuses new files, whoever runs the test.
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder))
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)), restore_(folder_)
     {
         namespace fs = std::filesystem;
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        if (geteuid() == 0)
-            switched_ = seteuid(65534) == 0;  // rights do not stop the superuser
-    }
-    ~ReadOnlyFolder()
-    {
-        if (switched_ && seteuid(0) != 0)
-            std::abort();
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+        user_ = std::make_unique<TestDoubles::WithoutSuperuser>();
     }
     bool Holds() const
     {
@@ -166,26 +163,14 @@ public:
     }
 
 private:
+    // Gives the folder its rights back once the user is the superuser again.
+    struct Restore {
+        std::string folder;
+        ~Restore() { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); }
+    };
     std::string folder_;
-    bool switched_ = false;
-};
-
-// Every file of the process may grow to a few bytes only, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old_); }
-    bool Holds() const { return true; }
-
-private:
-    rlimit old_{};
+    Restore restore_;
+    std::unique_ptr<TestDoubles::WithoutSuperuser> user_;
 };
 
 TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
@@ -199,6 +184,7 @@ TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
         const char* name;
         std::function<std::shared_ptr<void>(bool& holds)> block;
         const char* reason;
+        const char* advice;
     };
     const Case cases[] = {
         {"read-only folder",
@@ -207,20 +193,31 @@ TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
              holds = folder->Holds();
              return std::shared_ptr<void>(folder);
          },
-         "Permission denied"},
+         "Permission denied", "Make the folder writable"},
         {"full disk",
          [](bool& holds) {
              auto disk = std::make_shared<FullDisk>();
              holds = disk->Holds();
              return std::shared_ptr<void>(disk);
          },
-         "File too large"},
+         "File too large", "Free some disk space"},
+        {"a folder in the file's place",
+         [](bool& holds) {
+             // Put there after the load read the file, as the user might.
+             std::filesystem::rename(DataFile(), DataFile() + ".moved");
+             std::filesystem::create_directory(DataFile());
+             holds = true;
+             return std::shared_ptr<void>(nullptr, [](void*) {
+                 std::filesystem::remove(DataFile());
+                 std::filesystem::rename(DataFile() + ".moved", DataFile());
+             });
+         },
+         "Is a directory", "A folder named Korvexdata.txt stands where the file goes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AgainFrom(*changed);
         dialogs().answer(Dialogs::vbYes);
-        dialogs().answer(Dialogs::vbOK);
         {
             bool holds = false;
             const auto blocked = c.block(holds);
@@ -229,13 +226,17 @@ TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
                 ADD_FAILURE() << "this machine cannot make the folder read-only";
                 continue;
             }
+            if (ClientDataFile::ChangedOnDisk())
+                dialogs().answer(Dialogs::vbYes);  // replace what stands there
+            dialogs().answer(Dialogs::vbOK);
             CloseWindow();
         }
-        ASSERT_EQ(dialogs().boxes.size(), 2u);
-        const auto& report = dialogs().boxes[1];
+        ASSERT_GE(dialogs().boxes.size(), 2u);
+        const auto& report = dialogs().boxes.back();
         EXPECT_EQ(report.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
-        EXPECT_NE(report.text.find(DataFile()), std::string::npos) << report.text;
-        EXPECT_NE(report.text.find(c.reason), std::string::npos) << report.text;
+        EXPECT_THAT(report.text, HasSubstr(DataFile()));
+        EXPECT_THAT(report.text, HasSubstr(c.reason));
+        EXPECT_THAT(report.text, HasSubstr(c.advice));
         EXPECT_EQ(endCalls(), 0);
         EXPECT_TRUE(PublicVariables::CancelExit) << "the window stays open";
         EXPECT_EQ(ReadBytes(DataFile()), before);
@@ -251,7 +252,7 @@ TEST(SaveAndExit, ATrimmedListIsSavedWholeWithItsMarksAndSurvivesAFailedSave)
     });
     // The items the file marked as kept, at their catalogue rows.
     std::vector<int> kept;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         if (QendraarrayFromFile(row, 11) == Variant("i"))
             kept.push_back(row);
     ASSERT_TRUE(PublicVariables::HRListModified);
@@ -272,8 +273,8 @@ TEST(SaveAndExit, ATrimmedListIsSavedWholeWithItsMarksAndSurvivesAFailedSave)
     EXPECT_TRUE(PublicVariables::HRListModified) << "the list stays trimmed";
     EXPECT_EQ(PublicVariables::TotalNoItems, static_cast<int>(kept.size()));
     EXPECT_EQ(frmHome::instance().Label8->Caption(), count);
-    for (int row = 0; row <= 590; ++row)
-        for (int column = 0; column <= 50; ++column)
+    for (int row = 0; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column)
             ASSERT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, column), (*trimmed)(row, column)))
                 << "row " << row << ", column " << column;
 
@@ -281,7 +282,7 @@ TEST(SaveAndExit, ATrimmedListIsSavedWholeWithItsMarksAndSurvivesAFailedSave)
     EXPECT_EQ(endCalls(), 1) << "saved without a question";
     auto saved = std::make_unique<Profile>();
     ASSERT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
-    for (int row = 1; row < 590; ++row) {
+    for (int row = 1; row < LastProfileRow; ++row) {
         ASSERT_EQ((*saved)(row, 0), QendraarrayFromFile(row, 0)) << "the full catalogue, row " << row;
         const bool marked = std::find(kept.begin(), kept.end(), row) != kept.end();
         EXPECT_EQ((*saved)(row, 11) == Variant("i"), marked) << "row " << row;
@@ -306,7 +307,7 @@ TEST(SaveAndExit, AListThatCannotBePutBackIsNotSaved)
     EXPECT_TRUE(PublicVariables::CancelExit);
     EXPECT_EQ(ReadBytes(DataFile()), before);
     EXPECT_TRUE(PublicVariables::HRListModified);
-    for (int row = 0; row <= 590; ++row)
+    for (int row = 0; row <= LastProfileRow; ++row)
         ASSERT_EQ(Qendraarray(row, 0), (*profile)(row, 0)) << row;
 }
 
@@ -329,6 +330,99 @@ TEST(SaveAndExit, ARejectedFileIsKeptAsideBeforeItIsReplaced)
     ASSERT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
     EXPECT_EQ((*saved)(5, 0), Qendraarray(5, 0));
     EXPECT_TRUE((*saved)(1, 1).isEmpty()) << "the clean profile was saved";
+}
+
+// Two copies of the program in one folder: the second save finds that the
+// file is no longer the one it read, and replaces it only on Yes.
+TEST(SaveAndExit, AFileChangedByAnotherCopyIsReplacedOnlyWhenTheUserSaysSo)
+{
+    struct Case {
+        const char* name;
+        bool fileAtStart;
+        std::function<void()> otherCopy;  // what happens on disk meanwhile
+        bool asked;
+    };
+    const Case cases[] = {
+        {"nothing", true, [] {}, false},
+        {"the other copy saved", true,
+         [] {
+             auto other = std::make_unique<Profile>(Qendraarray);
+             (*other)(3, 6) = Variant("saved by the other copy");
+             std::string error;
+             ASSERT_TRUE(TextFile::WriteReplacing(DataFile(), ClientDataFile::FormatProfile(*other), error));
+         },
+         true},
+        {"the file was removed", true, [] { std::filesystem::remove(DataFile()); }, true},
+        {"the other copy made the first file", false,
+         [] { WriteBytes(DataFile(), ReadBytes(DataFile() + ".other")); }, true},
+        {"still no file", false, [] {}, false},
+    };
+    for (const Case& c : cases) {
+        for (const int answer : {Dialogs::vbNo, Dialogs::vbYes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == Dialogs::vbYes ? ", Yes" : ", No"));
+            TestDoubles::resetAll();
+            Qendraarray.clear();
+            PrepareCatalogue(EditionPreset::Korvex);
+            std::string error;
+            if (c.fileAtStart) {
+                FillClientAnswers();
+                ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+            } else {
+                ASSERT_TRUE(TextFile::WriteReplacing(DataFile() + ".other",
+                                                     ClientDataFile::FormatProfile(Qendraarray), error));
+            }
+            bool cleanStart = false;
+            ClientDataFile::ReadProfile(cleanStart);  // as the survey form's load does
+            AgainFrom(Qendraarray);
+            c.otherCopy();
+            const bool existed = std::filesystem::exists(DataFile());
+            const std::string onDisk = existed ? ReadBytes(DataFile()) : std::string();
+            Qendraarray(57, 3) = Tick;
+
+            PublicVariables::ExitViaWindowClose = false;
+            if (c.asked)
+                dialogs().answer(answer);
+            UnloadAndSave::SaveProfileAndExit();
+            ASSERT_EQ(dialogs().boxes.size(), c.asked ? 1u : 0u);
+            const bool replaced = !c.asked || answer == Dialogs::vbYes;
+            if (c.asked) {
+                const auto& box = dialogs().boxes[0];
+                EXPECT_EQ(box.style, Dialogs::vbYesNo + Dialogs::vbExclamation + Dialogs::vbDefaultButton2);
+                EXPECT_EQ(box.title, "Vantorel software");
+                EXPECT_THAT(box.text, HasSubstr("has been changed since this program opened it"));
+                EXPECT_THAT(box.text, HasSubstr(DataFile()));
+            }
+            EXPECT_EQ(endCalls(), replaced ? 1 : 0);
+            EXPECT_EQ(PublicVariables::CancelExit, !replaced) << "No keeps the program running";
+            if (replaced) {
+                auto saved = std::make_unique<Profile>();
+                ASSERT_TRUE(
+                    ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+                EXPECT_EQ((*saved)(57, 3), Tick);
+            } else {
+                EXPECT_EQ(std::filesystem::exists(DataFile()), existed);
+                EXPECT_EQ(existed ? ReadBytes(DataFile()) : std::string(), onDisk) << "nothing written";
+            }
+            if (!c.asked)
+                break;  // no question, no answer to vary
+        }
+    }
+}
+
+// What this program saved is its own: a second save, after a first that
+// failed on something else or that the tests let run on, does not ask.
+TEST(SaveAndExit, TheFileItSavedItselfIsNotTakenForAnotherCopys)
+{
+    StartProgram(EditionPreset::Korvex, FillClientAnswers);
+    Qendraarray(57, 3) = Tick;
+    PublicVariables::ExitViaWindowClose = false;
+    UnloadAndSave::SaveProfileAndExit();
+    EXPECT_EQ(endCalls(), 1);
+    Qendraarray(58, 3) = Tick;
+    ClearProgramEnding();
+    UnloadAndSave::SaveProfileAndExit();
+    EXPECT_EQ(endCalls(), 2);
+    EXPECT_TRUE(dialogs().boxes.empty());
 }
 
 }  // namespace

@@ -166,8 +166,8 @@ TEST(Trimming, AnEmployeeCountThatIsNoNumberChangesNothing)
         zTestModuleForStuff::AutoModifyOrResetHRList();
         EXPECT_FALSE(PV::HRListModified) << count.toString();
         EXPECT_EQ(PV::TotalNoItems, items);
-        for (int row = 0; row <= 590; ++row)
-            for (int column = 0; column <= 50; ++column)
+        for (int row = 0; row <= PV::LastProfileRow; ++row)
+            for (int column = 0; column < PV::ProfileColumns; ++column)
                 ASSERT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, column), (*before)(row, column)))
                     << count.toString() << " row " << row << " column " << column;
     }

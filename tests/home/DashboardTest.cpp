@@ -90,6 +90,15 @@ TEST(HomeDashboard, BarsFromCountsAndImpactFactors)
         {"weighted 579 of 1000", {{579, true}, {421, false}}, true, 2760 * 0.579f, Yellow,
          "58%  (579 of 1,000 max)", "Avg Score:  57%"},
         {"weighted 10 of 40", {{30, false}, {10, true}}, true, 690, Red, "25%  (10 of 40 max)", "Avg Score:  25%"},
+        // The average agrees with the bar where double precision falls just
+        // short of the whole number.
+        {"weighted 29 of 50", {{29, true}, {21, false}}, true, 1600.8f, Yellow, "58%  (29 of 50 max)",
+         "Avg Score:  58%"},
+        {"weighted 57 of 100", {{30, true}, {27, true}, {31, false}, {12, false}}, true, 1573.2f, Yellow,
+         "57%  (57 of 100 max)", "Avg Score:  57%"},
+        {"weighted 14 of 25", {{14, true}, {11, false}}, true, 1545.6f, Yellow, "56%  (14 of 25 max)",
+         "Avg Score:  56%"},
+        {"weighted 2 of 3", {{2, true}, {1, false}}, true, 1840, Yellow, "67%  (2 of 3 max)", "Avg Score:  66%"},
         {"weighted, nothing available", {}, true, 0, Red, "0%  (0 of 0 max)", "Avg Score:  0%"},
     };
     SetEdition(EditionPreset::Korvex);

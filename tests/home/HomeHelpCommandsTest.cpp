@@ -9,7 +9,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "support/Doubles.h"
-#include "survey/CreateAllRunner.h"
+#include "home/CreateAllRunner.h"
 
 #include <QAction>
 #include <QMenu>

@@ -9,6 +9,9 @@
 
 #include <QAction>
 
+#include <QAction>
+#include <QMenuBar>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -130,7 +133,21 @@ TEST_P(HomeMenuLayout, VisibleMenusCaptionsAndPicture)
     EXPECT_EQ(PublicVariables::ProductLongName, c.product);
     EXPECT_EQ(home.Image1[0]->Visible(), c.salesPicture);
     EXPECT_EQ(home.Image1[1]->Visible(), !c.salesPicture);
-    EXPECT_EQ(Twips::Left(home.Image3[3]), c.salesPicture ? 11670 : 13300);
+    EXPECT_FALSE(home.Image1[c.salesPicture ? 0 : 1]->Picture().isNull()) << "the shown picture is drawn";
+    if (c.switchAps == 0) {
+        EXPECT_TRUE(home.Image1[c.salesPicture ? 1 : 0]->Picture().isNull()) << "the other one is not drawn yet";
+    }
+    // Panel 4's marker stands under the menu it names where that is on the
+    // bar, else at its old place.
+    const QAction* solutions = Menus::Find(&home, "mnuExcelReportsParent");
+    const QRect place = solutions && solutions->isVisible() ? home.menuBar()->actionGeometry(
+                                                                  const_cast<QAction*>(solutions))
+                                                            : QRect();
+    if (!place.isEmpty()) {
+        EXPECT_NEAR(home.Image3[3]->geometry().center().x(), place.center().x(), 1);
+    } else {
+        EXPECT_EQ(Twips::Left(home.Image3[3]), c.salesPicture ? 11670 : 13300);
+    }
     EXPECT_EQ(home.Label1->Caption(), PublicVariables::IsClientRetentionEdition
                                           ? "Easy 4-Step Value Confirmation Flow..."
                                       : c.salesPicture ? "Easy 4-Step Sales Process \"Flow\"..."

@@ -4,7 +4,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 #include "support/Doubles.h"
-#include "survey/PendingCommands.h"
+#include "survey/frmSurvey.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -34,7 +34,7 @@ std::string Shown(const FormLabel* label)
 frmHelp& OpenHelp(EditionPreset preset)
 {
     PublicVariables::SetEdition(preset);
-    PendingCommands::ShowHelp();
+    frmSurvey::instance().mnuHelp_Click();
     return frmHelp::instance();
 }
 

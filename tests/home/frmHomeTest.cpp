@@ -12,6 +12,8 @@
 #include "timeestimate/frmTimeWksht.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QRadioButton>
 #include <QTest>
@@ -52,7 +54,7 @@ TEST_P(HomeLoad, CaptionsPanelsCountsAndItemList)
     EXPECT_EQ(home.Label9[2]->Caption().find("for THEM to functionally identify:") != std::string::npos, true);
     EXPECT_EQ(home.Label3->Caption(), "187 Employment Tasks, Products, && Services...");
     int ticked = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         ticked += PublicVariables::IsTicked(Qendraarray(row, 1));
     EXPECT_GT(ticked, 0);
     EXPECT_EQ(home.Label8->Caption(), "( " + std::to_string(ticked) + " of 187 Items Currently Checked )");
@@ -140,6 +142,27 @@ TEST_P(StepPanels, AccordionAndShowAll)
     home.Label6_Click(0);
     const QWidget* hit = home.client()->childAt(Twips::ToPixels(3900), Twips::ToPixels(1300));
     EXPECT_TRUE(hit && (hit == home.Frame1[0] || home.Frame1[0]->isAncestorOf(hit)));
+}
+
+// The marker of an open panel stands under the menu the panel names.
+TEST_P(StepPanels, EachMarkerPointsAtTheMenuItsPanelNames)
+{
+    frmHome& home = LoadHome(GetParam());
+    home.Show();
+    QApplication::processEvents();
+    const char* const menus[4] = {"mnuParentValueIllustrationsGeneric", "mnuParentHRProfileDocumentationBeta",
+                                  "mnuParentTimeAndCostsMenu", "mnuExcelReportsParent"};
+    QTest::mouseClick(home.Check1, Qt::LeftButton);  // all four open
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(menus[i]);
+        QAction* menu = Menus::Find(&home, menus[i]);
+        ASSERT_TRUE(menu && menu->isVisible());
+        const QRect place = home.menuBar()->actionGeometry(menu);
+        ASSERT_FALSE(place.isEmpty()) << "the menu stands on the bar";
+        const QRect marker = home.Image3[i]->geometry();
+        ASSERT_TRUE(home.Image3[i]->Visible());
+        EXPECT_NEAR(marker.center().x(), place.center().x(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, StepPanels, testing::Values(EditionPreset::Dunmere, EditionPreset::Korvex));
@@ -300,8 +323,10 @@ TEST(HomeForm, ExitsGoThroughSaveAndExit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Qendraarray = *started;
         WriteBytes(PublicVariables::ProfileDataFile, file);
+        bool cleanStart = false;
+        ClientDataFile::ReadProfile(cleanStart);  // the file as a new start reads it
+        Qendraarray = *started;
         PublicVariables::CancelExit = false;
         PublicVariables::ExitWithoutSave = false;
         ClearProgramEnding();

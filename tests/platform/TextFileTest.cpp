@@ -3,8 +3,11 @@
 #include "support/Doubles.h"
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,6 +62,78 @@ TEST(TextFile, FailuresKeepTheOldFileAndSayWhy)
     const std::string big = TestDoubles::programFolder() + "/big.txt";
     ASSERT_TRUE(TextFile::WriteReplacing(big, std::string(100, 'x'), error));
     EXPECT_FALSE(TextFile::Read(big, text, error, 10));
+}
+
+// The save never opens what stands in the folder: a link at the name the
+// old save used for its temporary file points outside and stays untouched.
+TEST(TextFile, TheTemporaryFileIsNewAndNeverALink)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = TestDoubles::programFolder();
+    const std::string path = folder + "/data.txt";
+    const std::string outside = TestDoubles::configFolder() + "/unrelated.txt";
+    std::ofstream(outside) << "keep me";
+    fs::create_symlink(outside, path + ".tmp");
+
+    std::string error;
+    ASSERT_TRUE(TextFile::WriteReplacing(path, "profile\r\n", error)) << error;
+    EXPECT_EQ(ReadBytes(outside), "keep me");
+    EXPECT_EQ(ReadBytes(path), "profile\r\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"data.txt", "data.txt.tmp"})) << "no temporary file is left";
+}
+
+TEST(TextFile, TheNewFileKeepsTheOldFilesPermissions)
+{
+    const std::string path = TestDoubles::programFolder() + "/data.txt";
+    for (const mode_t mode : {0600, 0640, 0644, 0444}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove(path);
+        std::ofstream(path) << "old";
+        ::chmod(path.c_str(), mode);
+        std::string error;
+        ASSERT_TRUE(TextFile::WriteReplacing(path, "new", error)) << error;
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(path), "new");
+    }
+}
+
+TEST(TextFile, AStampTellsWhetherTheFileWasReplaced)
+{
+    const std::string path = TestDoubles::programFolder() + "/data.txt";
+    EXPECT_FALSE(TextFile::StampOf(path).exists);
+    TextFile::IoError error;
+    TextFile::FileStamp written;
+    ASSERT_TRUE(TextFile::WriteReplacing(path, "one", error, &written));
+    EXPECT_EQ(TextFile::StampOf(path), written);
+    std::string text;
+    TextFile::FileStamp read;
+    ASSERT_TRUE(TextFile::Read(path, text, error, 100, &read));
+    EXPECT_EQ(read, written);
+    ASSERT_TRUE(TextFile::WriteReplacing(path, "one", error));
+    EXPECT_NE(TextFile::StampOf(path), written) << "the same text, but another file";
+}
+
+TEST(TextFile, CharactersOutsideTheCodePageAreNamed)
+{
+    struct Case {
+        const char* text;
+        const char* first;  // "" when the code page holds every character
+    } cases[] = {
+        {"Caf\xC3\xA9 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC" "5 \xC3\xBC", ""},
+        {"at least \xE2\x89\xA5 5", "\xE2\x89\xA5"},           // ≥
+        {"next \xE2\x86\x92 step", "\xE2\x86\x92"},            // →
+        {"done \xE2\x9C\x94", "\xE2\x9C\x94"},                 // the check mark
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x81"},              // Łódź
+        {"smile \xF0\x9F\x98\x80 \xE2\x89\xA5", "\xF0\x9F\x98\x80"},  // an emoji first
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFile::FirstCharacterOutsideCodePage(c.text), c.first) << c.text;
 }
 
 }  // namespace

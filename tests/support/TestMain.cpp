@@ -2,6 +2,7 @@
 // and program folders, and the doubles of the platform layer.
 #include "support/Doubles.h"
 
+#include "platform/Clock.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Settings.h"
@@ -38,6 +39,7 @@ void resetAll()
     Printer().Reset();
     endCalls() = 0;
     ClearProgramEnding();
+    SetClock({});
     for (const std::string& folder : {g_config, g_program}) {
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec))

@@ -4,12 +4,18 @@
 #include "survey/SurveyGrid.h"
 #include "survey/SurveyTestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace SurveyTestSupport;
 using TestDoubles::dialogs;
+using testing::HasSubstr;
 
 // On the Dunmere preset the second list entry continues the first area:
 // its grid row 4 (a grey row) is profile row 25 + 4.
@@ -135,6 +141,60 @@ TEST(GridTyping, AQuoteIsDroppedWithAWarningAndTheRestOfTheCommentStays)
     EXPECT_EQ(dialogs().boxes[0].title, PublicVariables::ProductLongName);
     EXPECT_EQ(dialogs().boxes[0].icon(), Dialogs::vbExclamation);
     EXPECT_EQ(survey.List1->currentRow(), 2) << "the warning leaves the page on screen";
+}
+
+// What the data file cannot hold never reaches the profile: the character
+// is named and taken out, so the screen shows what is saved.
+TEST(GridTyping, ACharacterTheDataFileCannotHoldIsNamedAndDropped)
+{
+    struct Case {
+        const char* typed;
+        const char* refused;  // nullptr: accepted as typed
+        const char* kept;
+    } cases[] = {
+        {"at least \xE2\x89\xA5 5", "\xE2\x89\xA5", "at least  5"},                   // ≥
+        {"then \xE2\x86\x92 call", "\xE2\x86\x92", "then  call"},                     // →
+        {"done \xE2\x9C\x94", "\xE2\x9C\x94", "done "},                               // the check mark
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA office", "\xC5\x81", "\xC3\xB3" "d office"},   // Łódź
+        {"great \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "great "},                    // an emoji
+        {"Caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x80\x9C" "best\xE2\x80\x9D", nullptr,
+         "Caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x80\x9C" "best\xE2\x80\x9D"},             // all in the code page
+    };
+    frmSurvey& survey = ShowSurvey(EditionPreset::Korvex);
+    QLineEdit* cell = Cell(survey, 4, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs().reset();
+        survey.SetCellText(4, 6, "");
+        if (c.refused)
+            dialogs().answer(Dialogs::vbOK);
+        cell->setFocus();
+        cell->insert(QString::fromUtf8(c.typed));  // as a paste puts it in
+        EXPECT_EQ(survey.CellText(4, 6), c.kept);
+        EXPECT_EQ(Qendraarray(4, 6), Variant(c.kept));
+        ASSERT_EQ(dialogs().boxes.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_THAT(dialogs().boxes[0].text, HasSubstr(std::string("\"") + c.refused + "\""));
+            EXPECT_EQ(dialogs().boxes[0].icon(), Dialogs::vbExclamation);
+        }
+    }
+}
+
+TEST(GridTyping, ACommentLongerThanAWorkbookCellIsCutWithAMessage)
+{
+    frmSurvey& survey = ShowSurvey(EditionPreset::Korvex);
+    QLineEdit* cell = Cell(survey, 4, 6);
+    const std::string full(frmSurvey::MaxCommentLength, 'x');
+    cell->insert(QString::fromStdString(full));
+    EXPECT_TRUE(dialogs().boxes.empty()) << "a full cell is no excess";
+    EXPECT_EQ(Qendraarray(4, 6), Variant(full));
+
+    dialogs().answer(Dialogs::vbOK);
+    cell->insert("yz");
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("32,767 characters"));
+    EXPECT_EQ(Qendraarray(4, 6), Variant(full)) << "the excess is refused, not stored";
+    EXPECT_EQ(survey.CellText(4, 6), full);
 }
 
 TEST(GridTyping, AStoredQuoteIsDroppedWhenItsPageIsShown)

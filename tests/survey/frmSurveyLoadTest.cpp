@@ -2,6 +2,7 @@
 
 #include "core/ClientDataFileTestSupport.h"
 #include "core/Preferences.h"
+#include "home/HomePictures.h"
 #include "home/frmHome.h"
 #include "platform/Settings.h"
 #include "platform/forms/Controls.h"
@@ -10,6 +11,8 @@
 #include "support/Doubles.h"
 
 #include <QAction>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -99,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "(Asterisk (*) indicates an affiliate provided/facilitated\rservice or product.)",
                     "Korvexdata.txt", "Recruiting"}),
     [](const testing::TestParamInfo<EditionCase>& info) { return CoreTestSupport::PresetName(info.param.preset); });
+
+// The logo area is never blank: the firm's logo file, fitted in, or the
+// firm picture that the home form draws.
+TEST(SurveyLoad, TheLogoAreaShowsTheFirmsPictureWithoutALogoFile)
+{
+    StartProgram(EditionPreset::Korvex);
+    const frmSurvey& survey = frmSurvey::instance();
+    ASSERT_FALSE(PublicVariables::LogoFound);
+    ASSERT_FALSE(survey.Image2->Picture().isNull());
+    EXPECT_EQ(survey.Image2->Picture().toImage(), HomePictures::WordCloud().toImage());
+}
+
+TEST(SurveyLoad, TheLogoAreaShowsTheLogoFileFittedIn)
+{
+    QImage logo(400, 100, QImage::Format_RGB32);
+    logo.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(logo.save(QString::fromStdString(TestDoubles::programFolder() + "/logo.bmp")));
+    StartProgram(EditionPreset::Korvex);
+    const frmSurvey& survey = frmSurvey::instance();
+    ASSERT_TRUE(PublicVariables::LogoFound);
+    const QImage shown = survey.Image2->Picture().toImage();
+    EXPECT_EQ(shown.size(), QSize(200, 50)) << "within 3000 x 1875 twips, its proportions kept";
+    EXPECT_EQ(QColor(shown.pixel(100, 25)), QColor(200, 0, 0));
+}
 
 TEST(SurveyLoad, NumbersTheItemsAcrossTheGapsBetweenSections)
 {

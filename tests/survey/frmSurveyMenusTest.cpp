@@ -22,6 +22,9 @@ namespace {
 using namespace SurveyTestSupport;
 using DataFileTestSupport::ReadBytes;
 using TestDoubles::dialogs;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileColumns;
+using PublicVariables::ProfileTable;
 
 std::string Setting(const char* key)
 {
@@ -109,11 +112,47 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"StoredNameIsCleared", "Acme Widgets", std::nullopt, nullptr, "", "Enter Client's Name"}),
     [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 
+// The name box refuses what the data file cannot hold, naming it, and asks
+// again with the rest; what is stored is what was asked for.
+TEST(ClientNameBox, RefusesCharactersTheDataFileCannotHold)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+        const char* suggested;  // the second box's text
+        const char* retyped;
+    } cases[] = {
+        {"Acme \"Best\" Ltd",
+         "Quotation marks cannot be used in the client's name.  Please retype the name without any quotes.",
+         "Acme Best Ltd", "Acme Best Ltd"},
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA Works",
+         "The character \"\xC5\x81\" cannot be saved in the profile's data file, so it cannot be used here.  "
+         "Please retype the text without it.",
+         "\xC3\xB3" "d Works", "Lodz Works"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DataFileTestSupport::StartProgram(EditionPreset::Korvex);
+        PublicVariables::Qendraarray(0, 6) = Variant();
+        dialogs().reset();
+        dialogs().type(c.typed);
+        dialogs().answer(Dialogs::vbOK);
+        dialogs().type(c.retyped);
+        ASSERT_TRUE(Menus::Trigger(&frmSurvey::instance(), "mnuClientsName"));
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_EQ(dialogs().boxes[0].text, c.message);
+        ASSERT_EQ(dialogs().inputBoxes.size(), 2u);
+        EXPECT_EQ(dialogs().inputBoxes[1].defaultText, c.suggested);
+        EXPECT_EQ(PublicVariables::Qendraarray(0, 6), Variant(c.retyped));
+        EXPECT_EQ(PublicVariables::ProspectName, c.retyped);
+    }
+}
+
 TEST(ClearSurvey, AllEmptiesEveryAnswerAndShowsTheFirstPage)
 {
     frmSurvey& survey = ShowSurvey(EditionPreset::Korvex, DataFileTestSupport::FillClientAnswers);
-    const auto before = std::make_unique<VariantTable<591, 51>>(Qendraarray);
-    for (int row = 1; row <= 590; ++row) {
+    const auto before = std::make_unique<ProfileTable>(Qendraarray);
+    for (int row = 1; row <= LastProfileRow; ++row) {
         RankingTaskList::QendraarrayRanked(row, 1) = Variant(Tick);
         RankingTaskList::QendraarrayRanked(row, 6) = Variant("proposed");
     }
@@ -124,8 +163,8 @@ TEST(ClearSurvey, AllEmptiesEveryAnswerAndShowsTheFirstPage)
 
     EXPECT_EQ(survey.List1->currentRow(), 0);
     EXPECT_EQ(GridTicks(survey, 1), ".....");
-    for (int row = 0; row <= 590; ++row)
-        for (int column = 0; column <= 50; ++column) {
+    for (int row = 0; row <= LastProfileRow; ++row)
+        for (int column = 0; column < ProfileColumns; ++column) {
             const bool answer = row >= 1 && column >= 1 && column <= 6;
             ASSERT_TRUE(answer ? Qendraarray(row, column).isEmpty()
                                : CoreTestSupport::SameCell(Qendraarray(row, column), (*before)(row, column)))

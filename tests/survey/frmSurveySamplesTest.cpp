@@ -16,11 +16,13 @@ namespace {
 
 using namespace SurveyTestSupport;
 using TestDoubles::dialogs;
+using PublicVariables::LastProfileRow;
+using PublicVariables::ProfileTable;
 
 int CountTicked(int column)
 {
     int n = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         n += PublicVariables::IsTicked(Qendraarray(row, column));
     return n;
 }
@@ -48,7 +50,7 @@ TEST_P(SampleList, NamesEachOfItsItemsExactlyOnceOnTheCatalogue)
     std::set<int> items;
     for (const SampleProfiles::Entry& entry : entries) {
         int matches = 0;
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= LastProfileRow; ++row)
             if (Qendraarray(row, 0).toString().find(entry.text) != std::string::npos) {
                 ++matches;
                 items.insert(row);
@@ -102,7 +104,7 @@ TEST_P(SampleFill, ReplacesTheAnswersCountsThemAndSaysSo)
     EXPECT_EQ(frmHome::instance().Label8->Caption(),
               "( " + std::to_string(c.ticked) + " of 187 Items Currently Checked )");
     EXPECT_EQ(CountTicked(5), 0) << "no discuss ticks";
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         ASSERT_TRUE(Qendraarray(row, 6).isEmpty()) << "no comments, row " << row;
     EXPECT_EQ(Qendraarray(0, 6), Variant(c.client));
     EXPECT_EQ(PublicVariables::ProspectName, c.client);
@@ -162,10 +164,10 @@ TEST_P(TimeOnlySample, AddsTimeTicksToTheAnswersThereAre)
     dialogs().answer(Dialogs::vbOK);
     dialogs().answer(Dialogs::vbOK);
     survey.FillSample(Variant(sales ? "Little" : "Big"));
-    const auto full = std::make_unique<VariantTable<591, 51>>(Qendraarray);
+    const auto full = std::make_unique<ProfileTable>(Qendraarray);
     survey.mnuFillSampleTimeOnlyProfile_Click();
     const int staffing = CoreTestSupport::RowOf("Staffing agency assistance");
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= LastProfileRow; ++row)
         for (int column = 1; column <= 4; ++column) {
             const bool gains = !sales && row == staffing && column == 3;
             EXPECT_EQ(PublicVariables::IsTicked(Qendraarray(row, column)),

@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         TwoSections::SetUp();
+        SetClock([] { return 45351.99; });  // 29 February 2024, just before midnight
         starred = first[0], b = first[1], c = first[2], d = first[3], e = second[0];
         PV::Qendraarray(starred, 0) = Item(starred) + "*";
         Tick(starred, {1, 4});
@@ -41,7 +42,7 @@ TEST_F(CostsWorksheet, LayoutReadsBackCellForCell)
 
     EXPECT_EQ(Text(s, 1, 1), "Employment Costs Worksheet:");
     EXPECT_EQ(Text(s, 2, 1), "Prepared by:  Ambervale  for  Acme");
-    EXPECT_EQ(Number(s, 3, 1), std::floor(Now()));
+    EXPECT_EQ(Number(s, 3, 1), 45351);
     EXPECT_EQ(Text(s, 6, 1), "Current HR Costs Within Your Company Where You Could See Relief:");
     EXPECT_EQ(Text(s, 7, 4), "Choose Frequency Below");  // the merged cell shows it
     EXPECT_EQ(Text(s, 8, 1), "Current Fees and Transactional Costs:");
@@ -81,8 +82,8 @@ TEST_F(CostsWorksheet, LayoutReadsBackCellForCell)
         EXPECT_EQ(sheet.styleAt(x.row, x.column).locked, x.locked) << x.row << "," << x.column;
     EXPECT_TRUE(sheet.ProtectContents());
     ASSERT_EQ(sheet.validations().size(), 4u);
-    EXPECT_EQ(sheet.validations()[0].second.formula1, "Yr,Mnth");
-    EXPECT_EQ(sheet.validations()[0].second.alertStyle, xlValidAlertInformation);
+    EXPECT_EQ(sheet.validations().front().rule.formula1, "Yr,Mnth");
+    EXPECT_EQ(sheet.validations().front().rule.alertStyle, xlValidAlertInformation);
 
     const PageSettings& page = sheet.pageSetup();
     EXPECT_EQ(page.Orientation(), xlPortrait);

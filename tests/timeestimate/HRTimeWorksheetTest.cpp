@@ -116,7 +116,7 @@ TEST_F(TimeWorksheet, BlankLayoutReadsBackCellForCell)
         EXPECT_EQ(sheet.styleAt(c.row, c.column).locked, c.locked) << c.row << "," << c.column;
     EXPECT_TRUE(sheet.ProtectContents());
     ASSERT_EQ(sheet.validations().size(), 7u);  // one per listed item
-    const ValidationRule& rule = sheet.validations()[0].second;
+    const ValidationRule& rule = sheet.validations().front().rule;
     EXPECT_EQ(rule.formula1, "Mnth,Yr,Wk,Qtr");
     EXPECT_EQ(rule.alertStyle, xlValidAlertInformation);
     EXPECT_EQ(rule.errorMessage, "Choose a frequency from the dropdown box");
@@ -173,7 +173,7 @@ TEST_F(TimeWorksheet, EstimateTakesTheTaskHoursOfTheClient)
     PV::Qendraarray(0, 22) = "150";
     PV::Qendraarray(0, 23) = 25.0;
     // the value of administrative time left empty
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         if (!PV::TimeArray(row, 0).toString().empty())
             PV::TimeArray(row, 18) = PV::CalcTaskHoursPerYear(
                 Variant(int16_t(row)), factors[0], factors[1], factors[2], factors[3], factors[4], factors[5],

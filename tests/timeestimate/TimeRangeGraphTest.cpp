@@ -206,7 +206,7 @@ TEST_F(RangeGraph, CreateAllRunWritesTheDataSheetAndAChartOfTwoSeries)
     EXPECT_EQ(value(36, 19), Variant("Nmbr of EEs x 10%"));
     // Every item from row 24 on, "y" beside those ticked for administrative time.
     int sheetRow = 24;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 0) == Variant(""))
             continue;
         ASSERT_EQ(value(sheetRow, 2), PV::Qendraarray(row, 0)) << sheetRow;

@@ -2,11 +2,13 @@
 
 #include "WorksheetTestSupport.h"
 #include "platform/Settings.h"
+#include "platform/spreadsheet/PackageTestSupport.h"
 
 #include <QDir>
 
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -17,6 +19,7 @@ using namespace Spreadsheet;
 namespace PV = PublicVariables;
 namespace fs = std::filesystem;
 using FrameRun = WorkbookFrame::Run;
+using ::testing::HasSubstr;
 
 GeneratorSettings Minimal()
 {
@@ -329,6 +332,139 @@ TEST_F(Frame, PicturesGoWhereTheSettingsSay)
     EXPECT_EQ(none.ReportSheet().ShapesCount(), 0);
     EXPECT_EQ(none.ReportSheet().pageSetup().CenterHeader(), "");
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// A later generator of the kind the frame additions serve: an offering
+// list of two sheets that is only shown, with its own stage-1 text, a left
+// footer, frozen title rows, horizontal centring, printed gridlines, the
+// report font's name alone, the logo floating on the second sheet beside a
+// frame drawn before it, and section headings without borders.
+std::unique_ptr<Workbook> OfferingList(FrameRun& run)
+{
+    if (!run.Start())
+        return nullptr;
+    Worksheet& first = run.ReportSheet();
+    run.Do([&] { SectionHeading(first.Range("A3"), "Recruiting"); });
+    run.Do([&] { first.Range("A4").SetValue("1) Job descriptions"); });
+    Worksheet* second = nullptr;
+    run.Do([&] { second = &run.Book().AddSheetAfter(first); });
+    if (!second)
+        return run.Finish();
+    SheetLook look;
+    look.leftFooter = "&\"Arial,Italic\"&4Offering list   and   Vantorel";
+    run.SetUpSheet(*second, look);
+    run.Do([&] { second->Columns("A:C").SetColumnWidth(20); });
+    run.Do([&] { second->AddShape(msoShapeRectangle, 0, 40, 100, 30); });
+    run.PlaceLogo(*second, 4, 3);
+    run.Do([&] { SectionHeading(second->Range("A3"), "Hiring", HeadingEdges::Hairline); });
+    return run.Finish();
+}
+
+GeneratorSettings OfferingListSettings()
+{
+    GeneratorSettings s = Minimal();
+    s.fileName = "Offering_List.xls";
+    s.save = SaveMode::ShowOnly;
+    s.noSpreadsheetText = "The Vantorel software application could not find Microsoft Excel on your computer.";
+    s.logo = Logo::RightHeader;
+    s.look.reportFont = ReportFont::NameOnly;
+    s.look.freezePanesAt = "A3";
+    s.look.centerHorizontally = true;
+    s.look.printGridlines = true;
+    return s;
+}
+
+TEST_F(Frame, AdditionsServeALaterGenerator)
+{
+    PV::ReportFontName = "Arial";
+    PV::ReportFontColor = "255";
+    PV::LogoFound = true;
+    PV::LogoFile = WorksheetTest::WritePicture("logo.bmp");
+    PV::LastSavedFilePath = "earlier.xlsx";
+    FrameRun run(OfferingListSettings());
+    const auto book = OfferingList(run);
+    ASSERT_TRUE(book);
+
+    // shown from a temporary folder only, whatever auto-save says
+    EXPECT_EQ(PV::LastSavedFilePath, "earlier.xlsx");
+    EXPECT_FALSE(fs::exists(TestDoubles::programFolder() + "/Offering_List.xlsx"));
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(fs::path(shell.opened[0]).filename(), "Offering_List.xlsx");
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // sheet 1: the report font's name without its colour, frozen below
+    // row 2, centred, gridlines printed; its heading without borders
+    const Worksheet& first = book->Worksheets(1);
+    EXPECT_EQ(first.styleAt(4, 1).font.name, "Arial");
+    EXPECT_FALSE(first.styleAt(4, 1).font.color.has_value());
+    EXPECT_EQ(first.frozenAt(), std::make_pair(3, 1));
+    EXPECT_TRUE(first.pageSetup().CenterHorizontally());
+    EXPECT_TRUE(first.pageSetup().PrintGridlines());
+    EXPECT_EQ(first.styleAt(3, 1).fill, PV::ReportsColor);
+    EXPECT_TRUE(first.styleAt(3, 1).font.bold);
+    for (const CellBorder& edge : first.styleAt(3, 1).borders)
+        EXPECT_FALSE(edge.visible());
+
+    // sheet 2: its left footer; the logo (not the frame drawn first) ends 3
+    // points left of column D; the heading asked for keeps its hairlines
+    const Worksheet& second = book->Worksheets(2);
+    EXPECT_EQ(second.pageSetup().LeftFooter(), "&\"Arial,Italic\"&4Offering list   and   Vantorel");
+    ASSERT_EQ(second.ShapesCount(), 2);
+    EXPECT_EQ(second.shapes()[0]->Left(), 0);
+    const Shape& logo = *second.shapes()[1];
+    EXPECT_EQ(logo.kind(), Shape::Kind::Picture);
+    EXPECT_DOUBLE_EQ(logo.Left() + logo.Width() + 3, 3 * 20 * 7 * 0.75 + 3 * 5 * 0.75);
+    EXPECT_EQ(second.selection(), (Area{1, 1, 1, 1}));
+    EXPECT_EQ(second.styleAt(3, 1).borders[SideTop].weight, xlHairline);
+    EXPECT_TRUE(first.pageSetup().LeftFooter().empty());
+
+    // and so in the saved file
+    const std::string xml = PackageTest::Entry(shell.opened[0], "xl/worksheets/sheet1.xml");
+    EXPECT_THAT(xml, HasSubstr("<printOptions horizontalCentered=\"1\" gridLines=\"1\"/>"));
+    EXPECT_THAT(xml, HasSubstr("state=\"frozen\""));
+    EXPECT_THAT(PackageTest::Entry(shell.opened[0], "xl/worksheets/sheet2.xml"),
+                HasSubstr("<oddFooter>&amp;L&amp;\"Arial,Italic\"&amp;4Offering list   and   Vantorel</oddFooter>"));
+    EXPECT_THAT(PackageTest::Entry(shell.opened[0], "xl/drawings/drawing1.xml"), HasSubstr("<xdr:pic>"));
+}
+
+TEST_F(Frame, AGeneratorsOwnStageOneText)
+{
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own text" : "the frame's");
+        TestDoubles::resetAll();
+        dialogs.answer(Dialogs::vbOK);
+        GeneratorSettings settings = OfferingListSettings();
+        if (!own)
+            settings.noSpreadsheetText.clear();
+        FrameRun run(settings);
+        ASSERT_TRUE(run.Start());
+        run.SetStage(1);
+        run.Do([] { throw AutomationError("no spreadsheet application"); });
+        EXPECT_TRUE(run.ended());
+        EXPECT_FALSE(run.Finish());
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, own ? "The Vantorel software application could not find Microsoft Excel on "
+                                               "your computer."
+                                             : NoSpreadsheetText);
+        EXPECT_TRUE(shell.opened.empty());
+    }
+}
+
+TEST_F(Frame, TheNoticeOnItsOwn)
+{
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, false);
+    dialogs.answer(Dialogs::vbOK);
+    ShowAutoSaveNoticeOnce();
+    ShowAutoSaveNoticeOnce();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, AutoSaveNoticeText());
+    EXPECT_EQ(dialogs.boxes[0].icon(), Dialogs::vbInformation);
+    EXPECT_TRUE(Preferences::Read(Preferences::Key::CheckedForAutoSave));
+    // a run that shows it later finds it shown
+    GeneratorSettings settings = Minimal();
+    settings.autoSaveNotice = true;
+    Generate(settings);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(TimeForm, AFreshProfileShowsTheDefaultsAndNoName)
     EXPECT_TRUE(form.List1->isHidden());
     EXPECT_TRUE(form.Command6->isHidden());
     int items = 0;
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         items += PV::Qendraarray(row, 0) != Variant();
     EXPECT_EQ(form.List1->ListCount(), items);
 
@@ -163,6 +163,12 @@ TEST_F(TimeForm, LeavingATextBoxChecksItsEntryByItsClass)
         {9, "150", nullptr},
         {13, " 1e3 ", nullptr},
         {14, "12,5", "Enter a valid number."},
+        // Beyond what a single-precision factor holds: it would be stored
+        // as infinity.
+        {0, "1e39", "Enter a valid number greater than zero."},
+        {2, "1e39", "Enter a valid number."},
+        {11, "-1e308", "Enter a valid number."},
+        {12, "3.4e38", nullptr},
     };
     frmTimeWksht& form = Form();
     for (const Case& c : cases) {
@@ -235,7 +241,7 @@ TEST_F(TimeForm, LeavingAComboBoxCorrectsAllThreeSilently)
     } cases[] = {
         {"0", "yes", "11", "52", "Yes", "1"},  {"13", "No", "2.5", "13", "No", "2.5"},
         {"", "", "", "52", "Yes", "1"},         {"abc", "Yes", "0", "52", "Yes", "1"},
-        {"7.5", "No", "10", "7.5", "No", "10"},
+        {"7.5", "No", "10", "7.5", "No", "10"}, {"1e39", "No", "1e39", "52", "No", "1"},
     };
     frmTimeWksht& form = Form();
     for (const auto& c : cases) {
@@ -248,6 +254,52 @@ TEST_F(TimeForm, LeavingAComboBoxCorrectsAllThreeSilently)
         EXPECT_EQ(form.Combo1[2]->currentText().toStdString(), c.riskAfter);
     }
     EXPECT_TRUE(dialogs().boxes.empty());
+}
+
+// The box that has the focus when the form opens is checked when it is left,
+// as every other box is.
+TEST_F(TimeForm, TheBoxFocusedAtOpeningIsCheckedWhenLeft)
+{
+    frmTimeWksht& form = Form();
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    QLineEdit* employees = form.Text1[0];
+    ASSERT_TRUE(employees->hasFocus()) << "the first box has the focus";
+    QTest::keyClicks(employees, "abc");
+    EXPECT_EQ(employees->text().toStdString(), "abc") << "its text was selected, so typing replaced it";
+    dialogs().answer(Dialogs::vbOK);
+    QTest::keyClick(employees, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().boxes[0].text, "Enter a valid number greater than zero.");
+    EXPECT_TRUE(employees->hasFocus());
+}
+
+// Done and closing store no entry that the checks refuse: its column keeps
+// what it held; an accepted entry beside it is stored.
+TEST_F(TimeForm, DoneStoresNoEntryThatTheChecksRefuse)
+{
+    struct Case {
+        int column;
+        const char* text;
+        Variant stored;  // what the column holds afterwards
+    } cases[] = {
+        {7, "0", Variant(40.0)},      {7, "-5", Variant(40.0)},   {7, "1e39", Variant(40.0)},
+        {7, "250", Variant(250.0)},   {11, "1e308", Variant(40.0)}, {11, "abc", Variant(40.0)},
+        {11, "-3", Variant(-3.0)},    {9, "0", Variant(40.0)},    {17, "11", Variant(40.0)},
+        {17, "2.5", Variant(2.5)},    {24, "1e39", Variant(40.0)},
+    };
+    frmTimeWksht& form = Form();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " \"" + c.text + "\"");
+        PV::Qendraarray(0, c.column) = Variant(40.0);
+        form.Show();
+        form.Form_Activate();
+        form.SetFactorText(c.column, c.text);
+        form.Command2_Click();
+        EXPECT_TRUE(CoreTestSupport::SameCell(PV::Qendraarray(0, c.column), c.stored))
+            << PV::Qendraarray(0, c.column).toString();
+    }
 }
 
 TEST_F(TimeForm, LabelsExplainTheirFactorsWhileNoSummaryIsShown)
@@ -478,6 +530,12 @@ TEST(TimeFormName, EveryKeystrokeNamesTheClientInBothWindows)
     form.txtCoName->clear();
     QTest::keyClicks(form.txtCoName, "A\"B");
     EXPECT_EQ(PV::ProspectName, "AB") << "a double quote is refused";
+    dialogs().answer(Dialogs::vbOK);
+    form.txtCoName->insert(QString::fromUtf8("\xE2\x86\x92" "C"));  // "→C", as a paste
+    EXPECT_EQ(PV::ProspectName, "ABC");
+    EXPECT_EQ(form.txtCoName->text().toStdString(), "ABC") << "the box shows what is saved";
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().boxes[0].text.rfind("The character \"\xE2\x86\x92\" cannot be saved", 0), 0u);
     PV::Qendraarray(0, 6) = Variant("Beta Co");
     form.Form_Activate();
     EXPECT_EQ(form.txtCoName->text().toStdString(), "Beta Co");

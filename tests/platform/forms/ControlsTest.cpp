@@ -74,6 +74,46 @@ TEST(Label, LinesFollowAtTheFontHeightWithoutExtraLeading)
     EXPECT_EQ(label.height(), 3 * QFontMetrics(font).height());
 }
 
+// The lowest pixel row with text on it, -1 for none.
+int LowestInkRow(FormLabel& label)
+{
+    const QImage image = label.grab().toImage();
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
+
+// The laid-out text is kept between paints: each of the text, the font and
+// the width must still show at once.
+TEST(Label, KeptLayoutFollowsTextFontAndWidth)
+{
+    FormLabel sized;
+    sized.SetAutoSize(true);
+    sized.setFont(MakeFont("Arial", 9));
+    sized.SetCaption("iii");
+    const int narrow = sized.width();
+    sized.SetCaption("WWW");
+    EXPECT_GT(sized.width(), narrow) << "a new caption";
+    const int wide = sized.width();
+    sized.setFont(MakeFont("Arial", 18));
+    EXPECT_GT(sized.width(), wide) << "a new font";
+
+    FormLabel wrapped;
+    wrapped.SetBackColor(Colors::vbWhite);
+    wrapped.SetForeColor(Colors::RGB(0, 0, 0));
+    wrapped.setFont(MakeFont("Arial", 9));
+    wrapped.SetCaption("several short words that wrap");
+    wrapped.resize(400, 80);
+    const int oneLine = LowestInkRow(wrapped);
+    ASSERT_GT(oneLine, 0);
+    wrapped.resize(60, 80);
+    EXPECT_GT(LowestInkRow(wrapped), oneLine + 10) << "a narrower label wraps the kept text anew";
+    wrapped.SetCaption("");
+    EXPECT_EQ(LowestInkRow(wrapped), -1) << "an emptied caption draws nothing";
+}
+
 TEST(Label, SingleBorderFramesTheText)
 {
     FormLabel label("Text that fills the label", nullptr);

@@ -259,6 +259,28 @@ TEST(FormGeometry, InnerSizeIsBelowTheMenuBarAndRaisesResize)
     EXPECT_DOUBLE_EQ(form.ScaleHeight(), 10394);
 }
 
+// A form placed at the top of the screen keeps its title bar on the screen:
+// its frame, not its inner window, stands at the place given (the test
+// platform draws frames of a few pixels).
+TEST(FormGeometry, AFormIsPlacedByItsFrame)
+{
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "moved while shown" : "moved before it is shown");
+        CountingForm form;
+        if (shownFirst)
+            form.Show();
+        form.Move(1500, 0, 6000, 4500);
+        form.Show();
+        QApplication::processEvents();
+        const QRect frame = form.frameGeometry();
+        ASSERT_GT(form.geometry().top() - frame.top(), 0) << "the platform draws a frame";
+        EXPECT_EQ(frame.topLeft(), QPoint(100, 0));
+        EXPECT_EQ(form.geometry().size(), QSize(400, 300));
+        EXPECT_DOUBLE_EQ(form.Left(), 1500);
+        EXPECT_DOUBLE_EQ(form.Top(), 0);
+    }
+}
+
 class MouseForm : public FormBase {
 public:
     std::vector<std::vector<double>> downs;

@@ -101,6 +101,23 @@ TEST(LinePrinter, RecordsEveryTextAtItsPlaceWithItsFontAndPage)
     EXPECT_DOUBLE_EQ(p.CurrentY(), 0) << "the next document starts afresh";
 }
 
+// Tab columns are as wide as the old printer's: Arial's average character
+// is 904 / 2048 of the font size, whatever its metric twin records.
+TEST(LinePrinter, ATabColumnIsTheAverageCharacterOfRunningText)
+{
+    RecordingPrinter recorder;
+    Printing::ScopedBackend use(recorder);
+    LinePrinter& p = Printer();
+    p.SetFontName("Arial");
+    for (double points : {6.0, 11.0}) {
+        p.SetFontSize(points);
+        EXPECT_NEAR(p.ColumnWidth(), points / 72 * 904 / 2048, points / 72 * 0.01) << points;
+    }
+    p.SetFontSize(6);
+    p.Tab(152);
+    EXPECT_LT(p.CurrentX() + 47 * p.ColumnWidth(), 7.5) << "a fourth column at 6 points stays on a Letter page";
+}
+
 TEST(LinePrinter, WithoutAPrinterTheFirstTouchRaisesAndNothingIsPrinted)
 {
     RecordingPrinter recorder;

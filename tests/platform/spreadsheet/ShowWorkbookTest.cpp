@@ -6,7 +6,10 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -73,7 +76,9 @@ TEST_F(ShowWorkbook, SavesWhereItMayAndOpensWhatItSaved)
         {"a new file", true, false, false, {}, true, {}, Opened::Target},
         {"replacing, Yes", true, true, false, Dialogs::vbYes, true, {vbQuestion}, Opened::Target},
         {"replacing, No", true, true, false, Dialogs::vbNo, false, {vbQuestion}, Opened::Temporary},
-        {"open in a spreadsheet application", true, true, true, {}, false, {vbExclamation}, Opened::Temporary},
+        // A lock file may be a stale one: the user says whether to replace.
+        {"locked, No", true, true, true, Dialogs::vbNo, false, {vbExclamation}, Opened::Temporary},
+        {"locked, Yes", true, true, true, Dialogs::vbYes, true, {vbExclamation}, Opened::Target},
         {"auto-save off", false, true, false, {}, false, {}, Opened::Temporary},
     };
     for (const auto& c : cases) {
@@ -83,8 +88,8 @@ TEST_F(ShowWorkbook, SavesWhereItMayAndOpensWhatItSaved)
             PackageTest::WriteBytes(path, "old");
         if (c.locked)
             PackageTest::WriteBytes(LockFilePath(path), "user");
-        for (int icon : c.icons)
-            dialogs.answer(icon == vbQuestion ? *c.answer : Dialogs::vbOK);
+        for (std::size_t i = 0; i < c.icons.size(); ++i)
+            dialogs.answer(*c.answer);
 
         const ShowResult r = show(path, c.autoSave);
         EXPECT_TRUE(r.saved) << c.name;
@@ -97,6 +102,7 @@ TEST_F(ShowWorkbook, SavesWhereItMayAndOpensWhatItSaved)
         ASSERT_EQ(dialogs.boxes.size(), c.icons.size()) << c.name;
         for (std::size_t i = 0; i < c.icons.size(); ++i) {
             EXPECT_EQ(dialogs.boxes[i].icon(), c.icons[i]) << c.name;
+            EXPECT_EQ(dialogs.boxes[i].buttons(), Dialogs::vbYesNo) << c.name;
             EXPECT_NE(dialogs.boxes[i].text.find(path), std::string::npos) << c.name;
             EXPECT_EQ(dialogs.boxes[i].title, Dialogs::ApplicationTitle().empty() ? "hrprofile_tests"
                                                                                  : Dialogs::ApplicationTitle());
@@ -168,11 +174,14 @@ TEST_F(ShowWorkbook, ACreateAllRunOpensTheFolderOnceAndReportsFailuresTogether)
     const ShowResult third = show(missing, true);
     const std::string locked = target("Fourth.xlsx");
     PackageTest::WriteBytes(LockFilePath(locked), "user");
+    dialogs.answer(Dialogs::vbNo);  // keep the locked file
     const ShowResult fourth = show(locked, true);
     EXPECT_TRUE(first.atTarget && second.atTarget);
     EXPECT_FALSE(third.atTarget || fourth.atTarget);
+    EXPECT_TRUE(fourth.saved);
     EXPECT_TRUE(shell.opened.empty()) << "nothing is opened during the run";
-    EXPECT_TRUE(dialogs.boxes.empty()) << "failures wait for the end";
+    EXPECT_EQ(dialogs.boxes.size(), 1u) << "only the lock question; failures wait for the end";
+    dialogs.reset();
 
     dialogs.answer(Dialogs::vbOK);
     EndShowBatch();
@@ -185,7 +194,7 @@ TEST_F(ShowWorkbook, ACreateAllRunOpensTheFolderOnceAndReportsFailuresTogether)
     const std::string& text = dialogs.boxes[0].text;
     EXPECT_NE(text.find(missing), std::string::npos) << text;
     EXPECT_NE(text.find("The folder does not exist."), std::string::npos) << text;
-    EXPECT_NE(text.find(locked), std::string::npos) << text;
+    EXPECT_EQ(text.find(locked), std::string::npos) << "keeping the locked file was the user's choice";
 
     // a run without failures shows nothing
     dialogs.reset();
@@ -193,6 +202,68 @@ TEST_F(ShowWorkbook, ACreateAllRunOpensTheFolderOnceAndReportsFailuresTogether)
     show(target("Fifth.xlsx"), true);
     EndShowBatch();
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+// TMPDIR for the length of a test.
+class TemporaryFolderNamed {
+public:
+    explicit TemporaryFolderNamed(const char* folder)
+    {
+        if (const char* old = std::getenv("TMPDIR"))
+            old_ = old;
+        setenv("TMPDIR", folder, 1);
+    }
+    ~TemporaryFolderNamed()
+    {
+        if (old_)
+            setenv("TMPDIR", old_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// A TMPDIR that names no folder sends the copies to the system's own
+// temporary folder, never to the file system's root.
+TEST_F(ShowWorkbook, AMissingTemporaryFolderFallsBackToTheSystemsOwn)
+{
+    const TemporaryFolderNamed missing("/nonexistent/hrprofile-tests");
+    const ShowResult copy = show(target(), false);
+    ASSERT_TRUE(copy.saved) << (dialogs.boxes.empty() ? "" : dialogs.boxes[0].text);
+    EXPECT_FALSE(copy.atTarget);
+    EXPECT_EQ(copy.path.rfind("/tmp/", 0), 0u) << copy.path;
+    EXPECT_EQ(CellA1(copy.path), "new");
+
+    const ShowResult saved = show(target("AutoSaved.xlsx"), true);
+    EXPECT_TRUE(saved.atTarget) << "the writer's own work folder falls back too";
+    EXPECT_EQ(CellA1(target("AutoSaved.xlsx")), "new");
+}
+
+// Where no temporary folder can be made at all, the workbook goes into the
+// program folder, with the usual question for a file that is there.
+TEST_F(ShowWorkbook, WithoutAnyTemporaryFolderTheProgramFolderTakesTheWorkbook)
+{
+    const TemporaryFolderNamed unusable("/proc");  // a folder no one can make folders in
+    const ShowResult fresh = show(target(), false);
+    EXPECT_TRUE(fresh.atTarget);
+    EXPECT_EQ(CellA1(target()), "new");
+    EXPECT_EQ(shell.opened, std::vector<std::string>{target()});
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    PackageTest::WriteBytes(target("Old.xlsx"), "old");
+    dialogs.answer(Dialogs::vbNo);
+    const ShowResult kept = show(target("Old.xlsx"), false);
+    EXPECT_FALSE(kept.saved) << "No keeps the file, and there is nowhere else";
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].icon(), vbQuestion);
+    EXPECT_EQ(PackageTest::ReadBytes(target("Old.xlsx")), "old");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(TestDoubles::programFolder()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Old.xlsx", "Report.xlsx"})) << "no work folder is left behind";
 }
 
 }  // namespace

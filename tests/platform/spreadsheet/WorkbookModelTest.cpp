@@ -363,6 +363,26 @@ TEST_F(WorkbookModel, ValidationAndConditions)
     EXPECT_EQ(sheet.Range("D10").Validation().rule()->formula1, "52,26,24");
     EXPECT_THROW(sheet.Range("Z1").Validation().SetShowInput(false), AutomationError);
 
+    // a tall rule cut by a later one: the parts above and below keep the old
+    // rule, and an edit far down its column still finds where it begins
+    sheet.Range("B1:B100").Validation().Add(xlValidateList, xlValidAlertStop, xlBetween, "Yes,No");
+    sheet.Range("A50:C50").Validation().Add(xlValidateList, xlValidAlertStop, xlBetween, "Wk");
+    sheet.Range("B90").Validation().SetErrorMessage("below");
+    const struct {
+        const char* cell;
+        const char* list;  // nullptr: no rule
+        const char* message;
+    } cells[] = {{"B1", "Yes,No", ""},  {"B49", "Yes,No", ""},    {"A50", "Wk", ""}, {"B50", "Wk", ""},
+                 {"B51", "Yes,No", "below"}, {"B100", "Yes,No", "below"}, {"B101", nullptr, ""}, {"A49", nullptr, ""}};
+    for (const auto& c : cells) {
+        const auto rule = sheet.Range(c.cell).Validation().rule();
+        ASSERT_EQ(rule.has_value(), c.list != nullptr) << c.cell;
+        if (rule) {
+            EXPECT_EQ(rule->formula1, c.list) << c.cell;
+            EXPECT_EQ(rule->errorMessage, c.message) << c.cell;
+        }
+    }
+
     FormatCondition& c = sheet.Range("E4").FormatConditions().Add(
         xlExpression, 0, "=AND(R4C3<>\"\",R4C4=\"\",R4C5=\"\",R4C6=\"\")", ReferenceStyle::R1C1);
     c.Interior().SetColor(Rgb(255, 255, 153));

@@ -143,6 +143,43 @@ TEST(XlsxReader, DamagedOrHostileWorkbooksEndInAClearError)
     EXPECT_EQ(withDoctype.error, ReadError::NotAWorkbook) << withDoctype.message;
 }
 
+// One long shared string named by many cells is kept once: the cells share
+// it, so the memory a workbook takes follows the size of its file.
+TEST(XlsxReader, CellsShareTheirSharedString)
+{
+    std::string text;
+    for (int i = 0; text.size() < 200'000; ++i)
+        text += "Survey answer " + std::to_string(i) + "; ";
+    std::string rows;
+    constexpr int Cells = 2000;  // as copies, 400 MB of text
+    for (int row = 1; row <= Cells; ++row)
+        rows += "<row r=\"" + std::to_string(row) + "\"><c r=\"A" + std::to_string(row) + "\" t=\"s\"><v>0</v></c></row>";
+    const ReadResult read = ReadEntries(PackageTest::OneSheetWorkbook(rows, "<si><t>" + text + "</t></si>"));
+    ASSERT_TRUE(read.ok()) << read.message;
+    const ReadSheet& sheet = read.sheets[0];
+    ASSERT_EQ(sheet.cells.size(), static_cast<std::size_t>(Cells));
+    EXPECT_EQ(sheet.at(1, 1)->text, text);
+    EXPECT_EQ(&sheet.at(Cells, 1)->text.str(), &sheet.at(1, 1)->text.str()) << "one copy for all cells";
+    EXPECT_EQ(sheet.at(Cells, 1)->value(), Variant(text));
+}
+
+// The texts a workbook makes the reader build are limited as a whole: a
+// shared formula with a long text, repeated over many cells, ends in the
+// too-large message before it fills the memory.
+TEST(XlsxReader, TooMuchTextEndsInTheTooLargeMessage)
+{
+    const std::string formula = "\"" + std::string(8000, 'x') + "\"&A1";
+    std::string rows = "<row r=\"1\"><c r=\"B1\" t=\"str\"><f t=\"shared\" ref=\"B1:B10000\" si=\"0\">" +
+                       formula + "</f><v>x</v></c></row>";
+    for (int row = 2; row <= 10000; ++row)
+        rows += "<row r=\"" + std::to_string(row) + "\"><c r=\"B" + std::to_string(row) +
+                "\" t=\"str\"><f t=\"shared\" si=\"0\"/><v>x</v></c></row>";
+    const ReadResult read = ReadEntries(PackageTest::OneSheetWorkbook(rows));
+    EXPECT_EQ(read.error, ReadError::TooLarge) << read.message;
+    EXPECT_EQ(read.message, "The workbook is too large to be read.");
+    EXPECT_TRUE(read.sheets.empty());
+}
+
 TEST(XlsxReader, FilesAreRecognisedByTheirBytes)
 {
     struct Case {

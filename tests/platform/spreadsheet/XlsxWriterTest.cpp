@@ -4,15 +4,23 @@
 
 #include "PackageTestSupport.h"
 #include "support/Doubles.h"
+#include "support/FileLimits.h"
 
 #include <QImage>
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace Spreadsheet;
+using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 
 std::string Folder()
@@ -257,38 +265,127 @@ TEST(XlsxWriter, HeaderTextsTheWriterWouldMiscountAreSavedSafely)
     EXPECT_TRUE(Contains(xml, "<oddFooter></oddFooter>"));
 }
 
-TEST(XlsxWriter, ShapesAreDrawnWithTheCellsTheyCover)
+// The anchors of a drawing part, one text each.
+std::vector<std::string> Anchors(const std::string& drawing)
+{
+    std::vector<std::string> anchors;
+    for (std::size_t at = drawing.find("<xdr:twoCellAnchor"); at != std::string::npos;
+         at = drawing.find("<xdr:twoCellAnchor", at + 1))
+        anchors.push_back(drawing.substr(at, drawing.find("</xdr:twoCellAnchor>", at) - at));
+    return anchors;
+}
+
+TEST(XlsxWriter, ShapesAreSavedAsDrawingShapesWithFillLineTextAndShadow)
 {
     Workbook book;
     Worksheet& sheet = book.Worksheets(1);
     sheet.Columns("A:N").SetColumnWidth(8.29);
     CellRange box = sheet.Range("D4");
+    box.SetValue("Recover Time");
     Shape& frame = sheet.AddShape(msoShapeRectangle, box.Left(), box.Top(), box.Width(), box.Height());
     frame.Fill().SetVisible(false);
     frame.Line().SetWeight(0.25);
     frame.Shadow().SetType(1);
+    frame.Shadow().SetOffsetX(-5);
+    frame.Shadow().SetOffsetY(-5);
+    frame.Shadow().SetForeColor(Rgb(50, 50, 50));
+    frame.Shadow().SetTransparency(0.5);
     Shape& text = sheet.AddShape(msoShapeRectangle, 375, 118.25, 248, 197);
-    text.Fill().SetVisible(false);
-    text.TextFrame().Characters().SetText("Acme has a very easy survey...\n\n\nMost of our clients");
+    text.Fill().SetForeColor(Rgb(255, 255, 153));
+    text.Line().SetForeColor(Rgb(255, 0, 0));
+    text.TextFrame().Characters().SetText("Acme & Co has a survey...\n\n\nMost of our clients");
     text.TextFrame().Characters().Font().SetSize(16);
+    text.TextFrame().Characters().Font().SetColor(Rgb(0, 0, 0));
+    text.TextFrame().Characters(1, 9).Font().SetBold(true);
     text.TextFrame().SetHorizontalAlignment(xlCenter);
+    Shape& bare = sheet.AddShape(msoShapeRectangle, 0, 0, 30, 20);
+    bare.Line().SetVisible(false);
     const std::string path = Folder() + "/Shapes.xlsx";
     ASSERT_TRUE(SaveWorkbook(book, path).ok);
 
+    const std::string xml = PackageTest::Entry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_THAT(xml, HasSubstr("<drawing r:id=\"rIdShapes1\"/>"));
+    EXPECT_THAT(xml, Not(HasSubstr("<mergeCell"))) << "no cells stand in for the shapes";
+    EXPECT_THAT(PackageTest::Entry(path, "xl/worksheets/_rels/sheet1.xml.rels"),
+                HasSubstr("Target=\"../drawings/drawing1.xml\""));
+    EXPECT_THAT(PackageTest::Entry(path, "[Content_Types].xml"),
+                HasSubstr("<Override PartName=\"/xl/drawings/drawing1.xml\" "
+                          "ContentType=\"application/vnd.openxmlformats-officedocument.drawing+xml\"/>"));
+    const std::vector<std::string> anchors = Anchors(PackageTest::Entry(path, "xl/drawings/drawing1.xml"));
+    ASSERT_EQ(anchors.size(), 3u);
+
+    // the frame covers D4 exactly: 8.29 characters are 63 pixels, rows 20
+    EXPECT_THAT(anchors[0], HasSubstr("<xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>3</xdr:row>"
+                                      "<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>4</xdr:col><xdr:colOff>0"
+                                      "</xdr:colOff><xdr:row>4</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>"));
+    EXPECT_THAT(anchors[0], HasSubstr("<xdr:cNvPr id=\"2\" name=\"Rectangle 1\"/>"));
+    EXPECT_THAT(anchors[0], HasSubstr("<a:noFill/><a:ln w=\"3175\"></a:ln>"));
+    // 5 points up and left: 7.07 points at 225 degrees, grey at half strength
+    EXPECT_THAT(anchors[0], HasSubstr("<a:outerShdw blurRad=\"0\" dist=\"89803\" dir=\"13500000\" algn=\"ctr\" "
+                                      "rotWithShape=\"0\"><a:srgbClr val=\"323232\"><a:alpha val=\"50000\"/>"
+                                      "</a:srgbClr></a:outerShdw>"));
+
+    EXPECT_THAT(anchors[1], HasSubstr("<xdr:cNvPr id=\"3\""));
+    EXPECT_THAT(anchors[1], HasSubstr("<a:solidFill><a:srgbClr val=\"FFFF99\"/></a:solidFill><a:ln w=\"9525\">"
+                                      "<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill></a:ln>"));
+    EXPECT_THAT(anchors[1], Not(HasSubstr("outerShdw")));
+    EXPECT_THAT(anchors[1], HasSubstr("<a:p><a:pPr algn=\"ctr\"/><a:r><a:rPr lang=\"en-US\" sz=\"1600\" b=\"1\" "
+                                      "i=\"0\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill>"
+                                      "<a:latin typeface=\"Calibri\"/></a:rPr><a:t>Acme &amp; Co</a:t></a:r>"));
+    EXPECT_THAT(anchors[1], HasSubstr("b=\"0\" i=\"0\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill>"
+                                      "<a:latin typeface=\"Calibri\"/></a:rPr><a:t> has a survey...</a:t>"));
+    // three line feeds: two empty paragraphs between the two lines
+    EXPECT_THAT(anchors[1], HasSubstr("</a:p><a:p><a:pPr algn=\"ctr\"/><a:endParaRPr"));
+    EXPECT_THAT(anchors[1], HasSubstr("<a:t>Most of our clients</a:t></a:r></a:p></xdr:txBody>"));
+
+    // the fill left as it was takes the application's default look
+    EXPECT_THAT(anchors[2], HasSubstr("</a:prstGeom><a:ln><a:noFill/></a:ln></xdr:spPr><xdr:style>"));
+}
+
+TEST(XlsxWriter, ShapesJoinThePicturesOfTheirSheetsDrawing)
+{
+    Workbook book;
+    book.Worksheets(1).Range("A1").SetValue("no drawing here");
+    Worksheet& sheet = book.AddSheetAfter(book.Sheets(1));
+    sheet.Cells(1, 8).Select();
+    sheet.Pictures().Insert(MakePicture("logo.bmp", Qt::darkBlue));
+    sheet.AddShape(msoShapeRectangle, 10, 40, 100, 50).TextFrame().Characters().SetText("framed");
+    const std::string path = Folder() + "/Joined.xlsx";
+    ASSERT_TRUE(SaveWorkbook(book, path).ok);
+
+    EXPECT_THAT(PackageTest::Entry(path, "xl/worksheets/sheet1.xml"), Not(HasSubstr("<drawing")));
+    const std::string drawing = PackageTest::Entry(path, "xl/drawings/drawing1.xml");
+    EXPECT_THAT(drawing, HasSubstr("<xdr:pic>"));
+    const std::vector<std::string> anchors = Anchors(drawing);
+    ASSERT_EQ(anchors.size(), 2u);
+    EXPECT_THAT(anchors[0], HasSubstr("<xdr:pic>")) << "the picture keeps its own anchor";
+    EXPECT_THAT(anchors[1], HasSubstr("<xdr:cNvPr id=\"3\" name=\"Rectangle 2\"/>"));
+    EXPECT_THAT(anchors[1], HasSubstr("<a:t>framed</a:t>"));
     const ReadResult read = ReadWorkbook(path);
     ASSERT_TRUE(read.ok()) << read.message;
-    // 8.29 characters are 63 pixels: the box (500 to 831 pixels across, 158
-    // to 421 down) covers I9:M21 on the nearest cell edges
-    const ReadCell* cell = read.sheets[0].at(9, 9);
-    ASSERT_TRUE(cell) << "the text box's text stands in its first covered cell";
-    EXPECT_EQ(cell->text, "Acme has a very easy survey...\n\n\nMost of our clients");
-    const std::string xml = PackageTest::Entry(path, "xl/worksheets/sheet1.xml");
-    EXPECT_TRUE(Contains(xml, "<mergeCell ref=\"I9:M21\"/>")) << xml;
-    EXPECT_TRUE(Contains(xml, "<c r=\"D4\" s=")) << "the frame's border";
-    // the model keeps the shapes as they were given
-    EXPECT_EQ(sheet.ShapesCount(), 2);
-    EXPECT_TRUE(sheet.Shapes(1).shadow().visible);
-    EXPECT_FALSE(sheet.cellAt(4, 4));
+    EXPECT_EQ(read.sheets.at(0).at(1, 1)->text, "no drawing here");
+}
+
+TEST(XlsxWriter, SymbolFontsAreSavedWithTheSymbolCharacterSet)
+{
+    Workbook book;
+    Worksheet& sheet = book.Worksheets(1);
+    const char* fonts[] = {"Wingdings", "Wingdings 3", "Symbol", "Arial"};
+    for (int i = 0; i < 4; ++i) {
+        sheet.Cells(1, i + 1).SetValue("\u00fc");
+        sheet.Cells(1, i + 1).Font().SetName(fonts[i]);
+    }
+    sheet.Cells(2, 1).SetValue("a \u00e8 b");
+    sheet.Cells(2, 1).Characters(3, 1).Font().SetName("wingdings 3");
+    const std::string path = Folder() + "/Symbols.xlsx";
+    ASSERT_TRUE(SaveWorkbook(book, path).ok);
+    const std::string styles = PackageTest::Entry(path, "xl/styles.xml");
+    for (const char* font : {"Wingdings", "Wingdings 3", "Symbol"})
+        EXPECT_THAT(styles, HasSubstr("<name val=\"" + std::string(font) + "\"/><family val=\"2\"/><charset val=\"2\"/>"))
+            << font;
+    EXPECT_THAT(styles, HasSubstr("<name val=\"Arial\"/><family val=\"2\"/></font>"));
+    EXPECT_THAT(PackageTest::Entry(path, "xl/sharedStrings.xml"),
+                HasSubstr("<rFont val=\"wingdings 3\"/><family val=\"2\"/><charset val=\"2\"/>"));
 }
 
 TEST(XlsxWriter, FailedSavesAreReportedAndLeaveNothingBehind)
@@ -318,6 +415,39 @@ TEST(XlsxWriter, FailedSavesAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(ReadWorkbook(target).sheets.at(0).at(1, 1)->text, "new");
     for (const auto& entry : fs::directory_iterator(Folder()))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A disk that fills while the workbook is written: the reason is told in the
+// user's words, nothing of the writer's own reaches the terminal, and the
+// old file stays.
+TEST(XlsxWriter, AFullDiskIsReportedInTheUsersWords)
+{
+    Workbook book;
+    for (int row = 1; row <= 400; ++row)
+        book.Worksheets(1).Cells(row, 1).SetValue("A line of the report that fills the disk, row " + std::to_string(row));
+    const std::string target = Folder() + "/Report.xlsx";
+    PackageTest::WriteBytes(target, "old contents");
+
+    const std::string errors = Folder() + "/stderr.txt";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int capture = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, STDERR_FILENO);
+    SaveResult result;
+    {
+        const TestDoubles::FullDisk disk;
+        result = SaveWorkbook(book, target);
+    }
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(capture);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "The file is larger than the disk or this user account allows.");
+    EXPECT_EQ(result.reason.find("ZIP"), std::string::npos);
+    EXPECT_EQ(PackageTest::ReadBytes(errors), "");
+    EXPECT_EQ(PackageTest::ReadBytes(target), "old contents");
 }
 
 }  // namespace

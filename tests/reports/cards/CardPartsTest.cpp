@@ -18,9 +18,10 @@ namespace PV = PublicVariables;
 using RankingTaskList::QendraarrayRanked;
 
 // A ranked list of `proposed` proposed items, each worth 3 points, among
-// items that must stay off the list.
+// items that must stay off the list, in a ranked mode.
 void RankedList(int proposed)
 {
+    PV::CreateImpactSheets = 2;
     int row = 0;
     const auto item = [&](const std::string& text, const char* tick, const char* comment, int factor) {
         ++row;
@@ -86,6 +87,7 @@ TEST(ProposedDeliverables, PointsUseThousandsSeparators)
         QendraarrayRanked(row, 24) = Variant(int16_t(31));
     }
     PV::TotalNoItems = 40;
+    PV::CreateImpactSheets = 1;
     Workbook book;
     ReportCards::WriteProposedDeliverables(book.Worksheets(1));
     EXPECT_EQ(TextAt(book.Worksheets(1), 62, 1), "(1,240 HR Business Impact Factors points)");

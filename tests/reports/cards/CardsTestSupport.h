@@ -24,12 +24,12 @@ inline void SampleProfile(EditionPreset preset, int16_t rankingMode, bool select
     RankingTaskList::QendraarrayRanked.clear();
     CoreTestSupport::LoadCatalogue(preset);
     PV::FillTacticsArrayAndStartStopNumbers(CoreTestSupport::SectionList(preset));
-    PV::NumberItems(590);
+    PV::NumberItems(PV::LastProfileRow);
     PV::ProspectName = "Brightwater Logistics";
     PV::Qendraarray(0, 6) = Variant(PV::ProspectName);
     PV::TotalItemsChecked = 0;
     int unticked = 0;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 0) == Variant(""))
             continue;
         if ((row * 7) % 10 < 4) {
@@ -54,7 +54,7 @@ inline int CountItems(int flagColumn, Items which)
 {
     namespace PV = PublicVariables;
     int count = 0;
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 0).toString().empty() || PV::Qendraarray(row, flagColumn).toString() != "y")
             continue;
         const std::string tick = PV::Qendraarray(row, 1).toString();

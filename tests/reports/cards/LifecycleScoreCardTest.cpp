@@ -48,7 +48,7 @@ TEST(LifecycleScoreCard, AreasAndSectionsByMode)
         SCOPED_TRACE(c.name);
         TestDoubles::resetAll();
         SampleProfile(c.preset, c.mode, c.targets);
-        const double today = Numbers::IntPart(Now());
+        SetClock([] { return 45351.99; });  // 29 February 2024, just before midnight
         const auto book = ReportCards::mnuCreateYarrelreportCard_Click();
         ASSERT_TRUE(book);
         EXPECT_TRUE(TestDoubles::dialogs().boxes.empty());
@@ -61,7 +61,7 @@ TEST(LifecycleScoreCard, AreasAndSectionsByMode)
         EXPECT_EQ(Text(sheet, 1, 1), "Employee Lifecycle Impact Assessment Score Card");
         EXPECT_EQ(Text(sheet, 2, 1), "Prepared by Ambervale    for    Brightwater Logistics");
         ASSERT_TRUE(sheet.at(3, 1));
-        EXPECT_EQ(sheet.at(3, 1)->number, today);
+        EXPECT_EQ(sheet.at(3, 1)->number, 45351);
         EXPECT_EQ(Text(sheet, 4, 1).rfind("The following dashboard indicates how many initiatives included in "
                                           "Ambervale's offering Brightwater Logistics is currently doing in the 11 "
                                           "essential parts of the Employee Lifecycle",
@@ -115,7 +115,7 @@ TEST(LifecycleScoreCard, AreasAndSectionsByMode)
 TEST(LifecycleScoreCard, ZeroScoresAndEmptyAreas)
 {
     SampleProfile(EditionPreset::Dunmere, 1, false);
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 33).toString() == "y")
             PV::Qendraarray(row, 1) = Variant();  // nothing done in Recruiting
         PV::Qendraarray(row, 43) = Variant();      // nothing left in Separation

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -205,6 +206,48 @@ TEST(ReportCard, TargetsOutsideTheRankedModesCountProposedItems)
     }
 }
 
+// Outside the ranked modes the deliverables come from the profile, as the
+// targets above them do, whatever the ranked list holds: none at all, or
+// one left behind by an earlier ranking.
+TEST(ReportCard, DeliverablesOutsideTheRankedModesComeFromTheProfile)
+{
+    for (const bool staleList : {false, true}) {
+        SCOPED_TRACE(staleList ? "a ranked list left behind" : "no ranked list");
+        std::filesystem::remove(TestDoubles::programFolder() + "/Report_Card.xlsx");
+        SampleProfile(EditionPreset::Korvex, 0, true);
+        for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
+            PV::Qendraarray(row, 6) = Variant();
+        if (staleList)
+            RankingTaskList::RankTaskList(false);
+        // Rows 1 and 2 are unticked in the sample, row 3 ticked.
+        ASSERT_TRUE(PV::Qendraarray(1, 1).isEmpty() && PV::Qendraarray(2, 1).isEmpty());
+        ASSERT_EQ(PV::Qendraarray(3, 1), Variant(PV::Tick));
+        PV::Qendraarray(1, 6) = Variant("Proposed: start in spring");
+        PV::Qendraarray(2, 6) = Variant("proposed initiative");
+        PV::Qendraarray(3, 6) = Variant("proposed, but done already");
+
+        const auto book = ReportCards::mnuCreateReportCard_Click();
+        ASSERT_TRUE(book);
+        const Worksheet& sheet = book->Worksheets(1);
+        EXPECT_EQ(TextAt(sheet, 61, 1), "2 HR Business Impact Factor Improvement Deliverables");
+        EXPECT_EQ(TextAt(sheet, 63, 1), PV::Qendraarray(1, 0).toString());
+        EXPECT_EQ(TextAt(sheet, 64, 1), PV::Qendraarray(2, 0).toString());
+        EXPECT_TRUE(TextAt(sheet, 65, 1).empty());
+
+        // The points are the two items' impact factors, as a ranking gives them.
+        RankingTaskList::RankTaskList(false);
+        int points = 0;
+        for (int j = 1; j <= PV::TotalNoItems; ++j) {
+            const std::string ranked = RankingTaskList::QendraarrayRanked(j, 0).toString();
+            for (const int row : {1, 2})
+                if (ranked.rfind(PV::Qendraarray(row, 0).toString() + " (", 0) == 0)
+                    points += static_cast<int>(RankingTaskList::QendraarrayRanked(j, 24).toNumber());
+        }
+        ASSERT_GT(points, 0);
+        EXPECT_EQ(TextAt(sheet, 62, 1), "(" + std::to_string(points) + " HR Business Impact Factors points)");
+    }
+}
+
 TEST(ReportCard, RankedTargetsAverageAndDeliverables)
 {
     SampleProfile(EditionPreset::Korvex, 2, true);
@@ -252,7 +295,7 @@ TEST(ReportCard, EmptyAreaAndNoClientName)
 {
     SampleProfile(EditionPreset::Korvex, 0, true);
     PV::ProspectName.clear();
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         PV::Qendraarray(row, 43) = Variant();  // nothing left in Separation
     PV::CountItemsPerImpactArea();
     const auto book = ReportCards::mnuCreateReportCard_Click();

@@ -1,6 +1,7 @@
 #include "reports/cards/ReportCards.h"
 
 #include "CardsTestSupport.h"
+#include "platform/spreadsheet/PackageTestSupport.h"
 #include "timeestimate/WorksheetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,14 @@ using namespace Spreadsheet;
 using namespace CardsTestSupport;
 namespace PV = PublicVariables;
 namespace fs = std::filesystem;
+
+int Count(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
 
 // The characters of a cell's text shown italic (and underlined): the
 // stretches the page emphasises.
@@ -155,6 +164,16 @@ TEST(SevenAdvantagePage, EmphasisFramesAndLogo)
         EXPECT_EQ(frame.shadow().foreColor, Rgb(50, 50, 50));
     }
     EXPECT_EQ(sheet.pageSetup().Orientation(), xlLandscape);
+
+    // saved as drawing shapes beside the logo, not as cell borders
+    const std::string path = TestDoubles::programFolder() + "/7_Advantage_Summary_Page.xlsx";
+    const std::string drawing = PackageTest::Entry(path, "xl/drawings/drawing1.xml");
+    EXPECT_EQ(Count(drawing, "<xdr:pic>"), 1);
+    EXPECT_EQ(Count(drawing, "<xdr:sp "), 14);
+    EXPECT_EQ(Count(drawing, "<a:noFill/><a:ln w=\"3175\"></a:ln><a:effectLst><a:outerShdw blurRad=\"0\" "
+                             "dist=\"89803\" dir=\"13500000\""),
+              14);
+    EXPECT_EQ(Count(PackageTest::Entry(path, "xl/styles.xml"), "<left style="), 0);
 }
 
 }  // namespace

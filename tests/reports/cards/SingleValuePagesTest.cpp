@@ -71,7 +71,7 @@ TEST(SingleValuePages, SixSheetsListTheirItemsBySection)
         // Starred items go last in their section; a section may hold none
         // for a sheet.
         PV::Qendraarray(2, 0) = Variant(PV::Qendraarray(2, 0).toString() + "*");
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= PV::LastProfileRow; ++row)
             PV::Qendraarray(row, 13) = row > 200 && row <= 225 ? Variant() : PV::Qendraarray(row, 13);
         PV::CountItemsPerImpactArea();
         PV::WatermarkFound = true;

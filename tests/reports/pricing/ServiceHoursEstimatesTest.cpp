@@ -195,9 +195,9 @@ TEST_F(ServiceEstimate, HoursAreTheFormulasOfTheBoxesJoinedByText)
 {
     // An empty catalogue row keeps its hours even where an empty time row
     // exists; the item without numeric coefficients gets 0.
-    const int emptyRow = 590;
+    const int emptyRow = PublicVariables::LastProfileRow;
     PV::Qendraarray(emptyRow, 50) = Variant(7.0);
-    PV::TimeArray(590, 0) = Variant("");
+    PV::TimeArray(emptyRow, 0) = Variant("");
     PV::Qendraarray(z, 50) = Variant("stale");
     ServiceHoursEstimates::mnuServiceHoursEstimate_Click();
 
@@ -214,7 +214,7 @@ TEST_F(ServiceEstimate, HoursAreTheFormulasOfTheBoxesJoinedByText)
 
 TEST_F(ServiceEstimate, WithoutCurrentItemsOrReliefTheNewHeadingsStandInRow24)
 {
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PublicVariables::LastProfileRow; ++row)
         PV::Qendraarray(row, 1) = Variant();
     frmTimeWksht::instance().Text1[10]->setText("a lot");
     ServiceHoursEstimates::mnuServiceHoursEstimate_Click();
@@ -241,9 +241,9 @@ TEST_F(ServiceEstimate, WithoutCurrentItemsOrReliefTheNewHeadingsStandInRow24)
 
 TEST_F(ServiceEstimate, AFailedSaveIsReportedAndKeepsTheLastSavedPath)
 {
+    // A folder where the workbook should go: the save cannot replace it.
     const std::string target = TestDoubles::programFolder() + "/Service_Hours_Estimate.xlsx";
-    std::ofstream(target) << "old";
-    std::ofstream(LockFilePath(target)) << "held";
+    std::filesystem::create_directory(target);
     PV::LastSavedFilePath = "earlier";
     TestDoubles::dialogs().answer(Dialogs::vbOK);
 

@@ -1,4 +1,4 @@
-#include "survey/CreateAllRunner.h"
+#include "home/CreateAllRunner.h"
 
 #include "core/ClientDataFileTestSupport.h"
 #include "core/Preferences.h"
@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -203,7 +202,7 @@ TEST(CreateAllRun, SavesTheWorkbooksAndOpensTheirFolderOnce)
     PV::AutoSaveExcelFiles = true;
     Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
     const std::string folder = TestDoubles::programFolder();
-    std::ofstream(Spreadsheet::LockFilePath(folder + "/HR_Costs_Wksht.xlsx")) << "held open";
+    fs::create_directory(folder + "/HR_Costs_Wksht.xlsx");  // a folder in the way
 
     dialogs().acceptUnscripted = false;
     dialogs().answer(Dialogs::vbYes);  // the question
@@ -214,7 +213,7 @@ TEST(CreateAllRun, SavesTheWorkbooksAndOpensTheirFolderOnce)
                              "6_Tiered_EE_Lifecycle_Sheets.xlsx", "HR_Time_Wksht.xlsx", "HR_Time_Wksht_Estimate.xlsx",
                              "Report_Card.xlsx"})
         EXPECT_TRUE(fs::exists(folder + "/" + file)) << file;
-    EXPECT_FALSE(fs::exists(folder + "/HR_Costs_Wksht.xlsx"));
+    EXPECT_FALSE(fs::is_regular_file(folder + "/HR_Costs_Wksht.xlsx"));
     ASSERT_EQ(dialogs().boxes.size(), 2u);
     const std::string failed = "This workbook could not be saved:\r\r" + folder + "/HR_Costs_Wksht.xlsx";
     EXPECT_EQ(dialogs().boxes[1].text.rfind(failed, 0), 0u);

@@ -1,4 +1,4 @@
-#include "survey/CreateAllRunner.h"
+#include "home/CreateAllRunner.h"
 
 #include "core/PublicVariables.h"
 #include "home/frmHome.h"

@@ -1,0 +1,260 @@
+#include "platform/forms/ColumnList.h"
+
+#include "platform/forms/Colors.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+FormColumnList::FormColumnList(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setSingleStep(1);
+    QPalette palette = viewport()->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    viewport()->setPalette(palette);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    Relayout();
+}
+
+void FormColumnList::AddItem(const std::string& text)
+{
+    entries_.push_back(text);
+    shown_.push_back(QString::fromStdString(text));
+    Relayout();
+}
+
+void FormColumnList::RemoveItem(int index)
+{
+    if (index < 0 || index >= ListCount())
+        return;
+    entries_.erase(entries_.begin() + index);
+    shown_.erase(shown_.begin() + index);
+    if (selected_ == index)
+        selected_ = -1;
+    else if (selected_ > index)
+        --selected_;
+    Relayout();
+}
+
+void FormColumnList::Clear()
+{
+    entries_.clear();
+    shown_.clear();
+    selected_ = -1;
+    horizontalScrollBar()->setValue(0);
+    Relayout();
+}
+
+std::string FormColumnList::List(int index) const
+{
+    return index >= 0 && index < ListCount() ? entries_[static_cast<std::size_t>(index)] : std::string();
+}
+
+void FormColumnList::SetListIndex(int index)
+{
+    Select(std::clamp(index, -1, ListCount() - 1), true);
+}
+
+bool FormColumnList::SetColumns(int columns)
+{
+    if (columns < 1 || columns > MaxColumns)
+        return false;
+    columns_ = columns;
+    Relayout();
+    return true;
+}
+
+bool FormColumnList::SetFontSize(double points)
+{
+    if (!(points >= MinFontSize && points <= MaxFontSize))
+        return false;
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);  // the font change lays the list out again
+    return true;
+}
+
+void FormColumnList::SetForeColor(long color)
+{
+    foreColor_ = color;
+    viewport()->update();
+}
+
+int FormColumnList::FirstVisibleColumn() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int FormColumnList::LineHeight() const
+{
+    return std::max(1, QFontMetrics(font()).height());
+}
+
+int FormColumnList::ColumnWidth() const
+{
+    return std::max(1, viewport()->width() / columns_);
+}
+
+int FormColumnList::ColumnsNeeded(int rows) const
+{
+    return (ListCount() + rows - 1) / rows;
+}
+
+void FormColumnList::Relayout()
+{
+    // The scroll bar takes its height from the rows only when the entries do
+    // not fit without it, so showing it never makes it unnecessary again.
+    const int full = contentsRect().height();
+    const int line = LineHeight();
+    int rows = std::max(1, full / line);
+    const bool scrolls = ColumnsNeeded(rows) > columns_;
+    if (scrolls)
+        rows = std::max(1, (full - horizontalScrollBar()->sizeHint().height()) / line);
+    rows_ = rows;
+    setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setRange(0, std::max(0, ColumnsNeeded(rows) - columns_));
+    bar->setPageStep(columns_);
+    viewport()->update();
+}
+
+int FormColumnList::EntryAt(const QPoint& at) const
+{
+    if (!viewport()->rect().contains(at))
+        return -1;
+    const int column = at.x() / ColumnWidth();
+    const int row = at.y() / LineHeight();
+    if (column >= columns_ || row >= rows_)
+        return -1;
+    const int index = (FirstVisibleColumn() + column) * rows_ + row;
+    return index < ListCount() ? index : -1;
+}
+
+QRect FormColumnList::EntryRect(int index) const
+{
+    if (index < 0 || index >= ListCount())
+        return {};
+    const int column = index / rows_ - FirstVisibleColumn();
+    if (column < 0 || column >= columns_)
+        return {};
+    return QRect(column * ColumnWidth(), (index % rows_) * LineHeight(), ColumnWidth(), LineHeight());
+}
+
+void FormColumnList::Select(int index, bool raise)
+{
+    if (index == selected_)
+        return;
+    selected_ = index;
+    if (index >= 0)
+        ScrollToEntry(index);
+    viewport()->update();
+    if (raise)
+        emit Click();
+}
+
+void FormColumnList::ScrollToEntry(int index)
+{
+    QScrollBar* bar = horizontalScrollBar();
+    const int column = index / rows_;
+    if (column < bar->value())
+        bar->setValue(column);
+    else if (column >= bar->value() + columns_)
+        bar->setValue(column - columns_ + 1);
+}
+
+void FormColumnList::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setFont(font());
+    const QColor text = Colors::ToQColor(foreColor_);
+    const int width = ColumnWidth();
+    const int line = LineHeight();
+    const int first = FirstVisibleColumn();
+    for (int column = 0; column < columns_; ++column) {
+        for (int row = 0; row < rows_; ++row) {
+            const int index = (first + column) * rows_ + row;
+            if (index >= ListCount())
+                return;
+            const QRect cell(column * width, row * line, width, line);
+            if (index == selected_) {
+                painter.fillRect(cell, palette().color(QPalette::Highlight));
+                painter.setPen(palette().color(QPalette::HighlightedText));
+            } else {
+                painter.setPen(text);
+            }
+            // Drawn within its column: a long entry is cut at the next one.
+            painter.drawText(cell.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             shown_[static_cast<std::size_t>(index)]);
+        }
+    }
+}
+
+void FormColumnList::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    Relayout();
+}
+
+void FormColumnList::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = EntryAt(event->position().toPoint());  // viewport coordinates
+    if (index >= 0)
+        Select(index, true);
+}
+
+void FormColumnList::keyPressEvent(QKeyEvent* event)
+{
+    const int last = ListCount() - 1;
+    if (last < 0) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const int at = selected_;
+    int to;
+    switch (event->key()) {
+    case Qt::Key_Up: to = at - 1; break;
+    case Qt::Key_Down: to = at + 1; break;
+    case Qt::Key_Left: to = at - rows_; break;
+    case Qt::Key_Right: to = at < 0 ? 0 : at + rows_; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = last; break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    event->accept();
+    Select(std::clamp(to, 0, last), true);
+}
+
+void FormColumnList::wheelEvent(QWheelEvent* event)
+{
+    // The list only scrolls sideways: a wheel notch moves it one column.
+    const QPoint delta = event->angleDelta();
+    const int steps = (delta.y() != 0 ? delta.y() : delta.x()) / 120;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - steps);
+    event->accept();
+}
+
+void FormColumnList::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        Relayout();
+}
+
+void FormColumnList::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}

@@ -1,0 +1,348 @@
+#include "screens/matrix/frmHRVRM.h"
+
+#include "core/ClientDataFileTestSupport.h"
+#include "platform/EndProgram.h"
+#include "screens/matrix/MatrixTestSupport.h"
+#include "screens/pyramid/frmHRVPyr.h"
+#include "support/Doubles.h"
+#include "survey/frmSurvey.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace MatrixTestSupport;
+using DataFileTestSupport::Qendraarray;
+using TestDoubles::dialogs;
+using TestDoubles::endCalls;
+using testing::ElementsAre;
+
+const char* const InstructionText =
+    "Use the 'Next >' button\ron the menu bar above\rto scroll\rthrough a\rvisual \"building\"\rof the\rHR Value "
+    "Matrix\r";
+
+// ---------------------------------------------------------------------------
+// Opening, the menus, the moves, closing.
+
+TEST(MatrixOpening, ShowTheoryStartsTheWalkThroughUnderTheInstructionText)
+{
+    frmHRVRM& matrix = OpenMatrix(false);
+    EXPECT_TRUE(matrix.isVisible());
+    EXPECT_FALSE(frmHome::instance().isVisible());
+    EXPECT_FALSE(frmSurvey::instance().isVisible());
+    EXPECT_EQ(matrix.Caption(), "HR Value Matrix - offered by " + PublicVariables::PEOnameFormal);
+    EXPECT_EQ(matrix.BackColor(), Colors::RGB(255, 255, 255));
+    EXPECT_EQ(matrix.WindowState(), FormBase::vbMaximized);
+    EXPECT_THAT(Menus::Names(&matrix),
+                ElementsAre("mnuGoToMainScreen", "mnuGoToHRVP", "mnuGoToSurvey", "mnuSepBar1", "mnuPrintSelection",
+                            "mnuResetShow", "mnuShowAll", "mnuNext"));
+    EXPECT_EQ(Menus::Caption(&matrix, "mnuPrintSelection"), "Create HR Value Matrix (Excel)");
+    EXPECT_FALSE(Menus::IsEnabled(&matrix, "mnuSepBar1"));
+    EXPECT_TRUE(Menus::IsEnabled(&matrix, "mnuShowAll"));
+    EXPECT_TRUE(Menus::IsEnabled(&matrix, "mnuNext"));
+    EXPECT_EQ(matrix.MatrixStep, 0);
+
+    const FormLabel* text = matrix.Label2[0];
+    EXPECT_TRUE(text->Visible());
+    EXPECT_EQ(text->Caption(), InstructionText);
+    const FormLabel* title = matrix.Label1[0];
+    EXPECT_DOUBLE_EQ(Twips::Left(text) + Twips::Width(text) / 2, Twips::Left(title) + Twips::Width(title) / 2)
+        << "centred on the title band";
+    EXPECT_EQ(title->Caption(), "Maximizing Profitability through Human Resources");
+    EXPECT_EQ(matrix.Label1[1]->ForeColor(), matrix.Label1[1]->BackColor()) << "the P&L names are not shown yet";
+}
+
+TEST(MatrixOpening, FullViewShowsTheWholeGridAndResetStartsTheWalkThrough)
+{
+    frmHRVRM& matrix = OpenMatrix(true);
+    EXPECT_TRUE(matrix.isVisible());
+    EXPECT_TRUE(matrix.FullViewShown);
+    EXPECT_FALSE(Menus::IsEnabled(&matrix, "mnuShowAll"));
+    EXPECT_FALSE(Menus::IsEnabled(&matrix, "mnuNext"));
+    EXPECT_TRUE(Menus::IsEnabled(&matrix, "mnuResetShow"));
+    EXPECT_EQ(matrix.Label1[1]->ForeColor(), Colors::RGB(255, 255, 255));
+    for (const FormLabel* text : matrix.Label2)
+        EXPECT_FALSE(text->Visible());
+
+    ASSERT_TRUE(Menus::Trigger(&matrix, "mnuResetShow"));
+    EXPECT_EQ(matrix.MatrixStep, 0);
+    EXPECT_TRUE(matrix.Label2[0]->Visible());
+    EXPECT_TRUE(Menus::IsEnabled(&matrix, "mnuNext"));
+    EXPECT_EQ(matrix.Label1[1]->ForeColor(), matrix.Label1[1]->BackColor());
+}
+
+TEST(MatrixOpening, AnEmptyFirmNameLeavesTheTrailingBlank)
+{
+    HomeTestSupport::LoadHome(EditionPreset::Korvex);
+    PublicVariables::PEOnameFormal.clear();
+    PublicVariables::ShowFullHRVM = true;
+    frmHRVRM::ShowInsteadOf(frmHome::instance());
+    EXPECT_EQ(frmHRVRM::instance().Caption(), "HR Value Matrix - offered by ");
+}
+
+TEST(MatrixMoves, EachScreenIsShownAndTheMatrixComesBackInTheModeItsFlagHolds)
+{
+    frmHRVRM& matrix = OpenMatrix(true);
+    frmHome& home = frmHome::instance();
+    frmHRVPyr& pyramid = frmHRVPyr::instance();
+
+    // To the pyramid's walk-through, and back through its own menu: the
+    // matrix keeps the home form's full view.
+    PublicVariables::ShowFullHRValuePyramid = true;
+    ASSERT_TRUE(Menus::Trigger(&matrix, "mnuGoToHRVP"));
+    EXPECT_TRUE(pyramid.isVisible());
+    EXPECT_FALSE(matrix.isVisible());
+    EXPECT_FALSE(PublicVariables::ShowFullHRValuePyramid);
+    EXPECT_EQ(pyramid.PyramidStep, 0);
+    ASSERT_TRUE(Menus::Trigger(&pyramid, "mnuGoToHRVM"));
+    EXPECT_TRUE(matrix.isVisible());
+    EXPECT_FALSE(pyramid.isVisible());
+    EXPECT_TRUE(PublicVariables::ShowFullHRVM);
+    EXPECT_TRUE(matrix.FullViewShown);
+
+    // Reset 'Show' leaves the flag: home, then pyramid, then matrix opens in
+    // full view again.
+    ASSERT_TRUE(Menus::Trigger(&matrix, "mnuResetShow"));
+    ASSERT_TRUE(Menus::Trigger(&matrix, "mnuGoToMainScreen"));
+    EXPECT_TRUE(home.isVisible());
+    EXPECT_FALSE(matrix.isVisible());
+    ASSERT_TRUE(Menus::Trigger(&home, "mnuHRValuePyramid"));
+    ASSERT_TRUE(Menus::Trigger(&pyramid, "mnuGoToHRVM"));
+    EXPECT_TRUE(matrix.FullViewShown);
+
+    // "HR Profile Documentation" clears it: the next opening by the same way
+    // is the walk-through, from step 0.
+    ASSERT_TRUE(Menus::Trigger(&matrix, "mnuGoToSurvey"));
+    EXPECT_TRUE(frmSurvey::instance().isVisible());
+    EXPECT_FALSE(matrix.isVisible());
+    EXPECT_FALSE(PublicVariables::ShowFullHRVM);
+    frmSurvey::instance().Hide();
+    home.Show();
+    ASSERT_TRUE(Menus::Trigger(&home, "mnuHRValuePyramid"));
+    ASSERT_TRUE(Menus::Trigger(&pyramid, "mnuGoToHRVM"));
+    EXPECT_FALSE(matrix.FullViewShown);
+    EXPECT_EQ(matrix.MatrixStep, 0);
+    EXPECT_TRUE(matrix.Label2[0]->Visible());
+}
+
+TEST(MatrixMoves, TheWorkbookCommandLeavesTheWalkThroughWhereItWas)
+{
+    frmHRVRM& matrix = OpenMatrix(false);
+    for (int i = 0; i < 5; ++i)
+        matrix.mnuNext_Click();
+    ASSERT_TRUE(Menus::Trigger(&matrix, "mnuPrintSelection"));
+    EXPECT_TRUE(matrix.isVisible());
+    EXPECT_EQ(matrix.MatrixStep, 5);
+    EXPECT_TRUE(Menus::IsEnabled(&matrix, "mnuNext"));
+}
+
+TEST(MatrixClosing, GoesThroughSaveAndExitAndCancelKeepsItAtItsStep)
+{
+    DataFileTestSupport::StartProgram(EditionPreset::Korvex, DataFileTestSupport::FillClientAnswers);
+    const std::string file = DataFileTestSupport::ReadBytes(PublicVariables::ProfileDataFile);
+    const auto started = std::make_unique<ClientDataFile::Profile>(Qendraarray);
+    struct Case {
+        const char* name;
+        int answer;
+        bool saved;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"Cancel", Dialogs::vbCancel, false, false},
+        {"Cancel again", Dialogs::vbCancel, false, false},
+        {"Yes", Dialogs::vbYes, true, true},
+    };
+    PublicVariables::ShowFullHRVM = false;
+    frmHRVRM::ShowInsteadOf(frmHome::instance());
+    frmHRVRM& matrix = frmHRVRM::instance();
+    for (int i = 0; i < 7; ++i)
+        matrix.mnuNext_Click();
+    Qendraarray(100, 4) = Variant(PublicVariables::Tick);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PublicVariables::CancelExit = false;
+        endCalls() = 0;
+        dialogs().reset();
+        dialogs().answer(c.answer);
+        matrix.close();
+        ASSERT_EQ(dialogs().boxes.size(), 1u) << "every close asks";
+        EXPECT_EQ(dialogs().boxes[0].title, "Save profile changes?");
+        EXPECT_EQ(endCalls(), c.ended ? 1 : 0);
+        EXPECT_EQ(DataFileTestSupport::ReadBytes(PublicVariables::ProfileDataFile) != file, c.saved);
+        if (!c.ended) {
+            ASSERT_TRUE(frmHRVRM::isLoaded());
+            EXPECT_TRUE(matrix.isVisible()) << "the window stays open";
+            EXPECT_EQ(matrix.MatrixStep, 7) << "at its step";
+            EXPECT_TRUE(matrix.Label2[2]->Visible());
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The load order with the value connections window, tried with a stand-in
+// that loads as that window does: its load hides the matrix.
+
+struct Loads {
+    int connections = 0;
+    int matrix = 0;  // each load of the matrix hides the connections window once
+    bool matrixThereInConnectionsLoad = false;
+    bool connectionsThereInMatrixLoad = false;
+};
+Loads& loads()
+{
+    static Loads counts;
+    return counts;
+}
+
+class StandInConnections : public FormBase, public SingleForm<StandInConnections> {
+public:
+    void Form_Load() override
+    {
+        ++loads().connections;
+        loads().matrixThereInConnectionsLoad = frmHRVRM::isLoaded();
+        frmHRVRM::instance().Hide();
+    }
+};
+
+void HideStandIn()
+{
+    ++loads().matrix;
+    loads().connectionsThereInMatrixLoad = StandInConnections::isLoaded();
+    StandInConnections::instance().Hide();
+}
+
+// The stand-in in the matrix's load for one test.
+struct WithStandIn {
+    WithStandIn() { frmHRVRM::HideValueConnectionsWindow = HideStandIn; }
+    ~WithStandIn() { frmHRVRM::HideValueConnectionsWindow = previous; }
+    void (*previous)() = frmHRVRM::HideValueConnectionsWindow;
+};
+
+TEST(MatrixLoadOrder, OpeningTheMatrixFirstLoadsTheConnectionsWindowHidden)
+{
+    const WithStandIn standIn;
+    frmHRVRM& matrix = OpenMatrix(false);
+    EXPECT_EQ(loads().connections, 1);
+    EXPECT_EQ(loads().matrix, 1);
+    EXPECT_TRUE(loads().matrixThereInConnectionsLoad) << "the matrix counts as there while it loads";
+    ASSERT_TRUE(StandInConnections::isLoaded());
+    EXPECT_FALSE(StandInConnections::instance().isVisible());
+    EXPECT_TRUE(matrix.isVisible());
+    EXPECT_EQ(&matrix, &frmHRVRM::instance());
+    EXPECT_TRUE(matrix.Label2[0]->Visible()) << "activated";
+}
+
+TEST(MatrixLoadOrder, LoadingTheConnectionsWindowFirstLoadsTheMatrixHiddenWithoutActivation)
+{
+    const WithStandIn standIn;
+    frmHome& home = HomeTestSupport::LoadHome(EditionPreset::Korvex);
+    home.Show();
+    PublicVariables::ShowFullHRVM = false;
+    StandInConnections& connections = StandInConnections::instance();
+    EXPECT_EQ(loads().connections, 1);
+    EXPECT_FALSE(loads().matrixThereInConnectionsLoad);
+    EXPECT_TRUE(loads().connectionsThereInMatrixLoad) << "the connections window counts as there while it loads";
+    EXPECT_EQ(loads().matrix, 1) << "loaded from the connections window's load";
+    ASSERT_TRUE(frmHRVRM::isLoaded());
+    frmHRVRM& matrix = frmHRVRM::instance();
+    EXPECT_FALSE(matrix.isVisible());
+    EXPECT_FALSE(matrix.Label2[0]->Visible()) << "loaded, not activated";
+
+    connections.Show();
+    home.Hide();
+    EXPECT_TRUE(connections.isVisible());
+    EXPECT_FALSE(matrix.isVisible());
+
+    // Its "Go To HR Value Matrix": the matrix activates into the walk-through.
+    frmHRVRM::ShowInsteadOf(connections);
+    EXPECT_TRUE(matrix.isVisible());
+    EXPECT_FALSE(connections.isVisible());
+    EXPECT_TRUE(matrix.Label2[0]->Visible());
+    EXPECT_EQ(loads().connections, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Resizing.
+
+TEST(MatrixResize, AWiderWindowCentresTheGridAndANarrowerOneKeepsTheDesign)
+{
+    frmHRVRM& matrix = OpenMatrix(true);
+    matrix.SetWindowState(FormBase::vbNormal);
+    struct Case {
+        double width;
+        double offset;
+    };
+    const Case cases[] = {{19200, 1920}, {15361, 0.5}, {12000, 0}, {15360, 0}, {19200, 1920}, {15000, 0}};
+    std::vector<double> tops, heights;
+    for (const FormLabel* label : matrix.Label1) {
+        tops.push_back(Twips::Top(label));
+        heights.push_back(Twips::Height(label));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        matrix.SetClientSize(c.width, 10560);
+        ASSERT_EQ(matrix.ScaleWidth(), c.width);
+        // A width between whole pixels is known only once the size has been
+        // noted, after the window's own resize event.
+        if (c.width == 15361)
+            matrix.Form_Resize();
+        const double o = c.offset;
+        EXPECT_EQ(Twips::Left(matrix.Label1[0]), 825 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[1]), 825 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[2]), 4665 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[11]), 6090 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[56]), 13140 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[57]), 825 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[58]), 655 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[66]), 13140 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[77]), 825 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[79]), 6090 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[80]), 7500 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[134]), 13140 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[135]), 7500 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[140]), 825 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label1[141]), 4860 + o);
+        EXPECT_EQ(Twips::Left(matrix.Label4), 4680 + o);
+        for (int r = 0; r < 7; ++r)
+            EXPECT_EQ(Twips::Left(matrix.Label3[r]), 825 + o);
+        for (int i = 7; i < 10; ++i)
+            EXPECT_EQ(Twips::Top(matrix.Label3[i]), 5485);
+        const int under[3] = {60, 63, 66};
+        for (int i = 0; i < 3; ++i) {
+            const FormLabel* sub = matrix.Label3[7 + i];
+            const FormLabel* heading = matrix.Label1[under[i]];
+            EXPECT_DOUBLE_EQ(Twips::Left(sub) + Twips::Width(sub) / 2,
+                             Twips::Left(heading) + Twips::Width(heading) / 2);
+        }
+        // The hidden explanatory texts are placed all the same.
+        for (int i : {0, 2, 4})
+            EXPECT_DOUBLE_EQ(Twips::Left(matrix.Label2[i]) + Twips::Width(matrix.Label2[i]) / 2,
+                             825 + o + 13755 / 2.0 + 2000);
+        for (int i : {1, 3})
+            EXPECT_DOUBLE_EQ(Twips::Left(matrix.Label2[i]) + Twips::Width(matrix.Label2[i]) / 2,
+                             825 + o + 3855 / 2.0);
+        for (int i = 0; i < 142; ++i) {
+            EXPECT_EQ(Twips::Top(matrix.Label1[i]), tops[i]) << "Label1(" << i << ")";
+            EXPECT_EQ(Twips::Height(matrix.Label1[i]), heights[i]) << "Label1(" << i << ")";
+        }
+    }
+}
+
+TEST(MatrixResize, AnExplanatoryTextIsCentredByItsCurrentWidth)
+{
+    frmHRVRM& matrix = OpenMatrix(false);
+    matrix.SetWindowState(FormBase::vbNormal);
+    matrix.SetClientSize(15360, 10560);
+    FormLabel* text = matrix.Label2[0];
+    text->SetAutoSize(false);
+    Twips::SetWidth(text, 3195);
+    matrix.SetClientSize(15000, 10560);
+    EXPECT_EQ(Twips::Left(text), 8105);
+}
+
+}  // namespace
