@@ -21,7 +21,7 @@ namespace PV = PublicVariables;
 void EverythingAnswered()
 {
     const Variant tick(PV::Tick);
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         if (PV::Qendraarray(row, 0).toString().empty())
             continue;
         PV::Qendraarray(row, 1) = tick;
@@ -73,7 +73,7 @@ void BM_ImportExcelSurvey(benchmark::State& state)
     std::filesystem::copy_file(PV::LastSavedFilePath,
                                std::filesystem::path(PV::LastSavedFilePath).parent_path() / "HR_Assessment_Survey.xlsx");
     for (auto _ : state) {
-        for (int row = 1; row <= 590; ++row)
+        for (int row = 1; row <= PV::LastProfileRow; ++row)
             for (int column = 1; column <= 6; ++column)
                 PV::Qendraarray(row, column) = Variant();
         SurveyWorkbookImport::ImportExcelSurvey();

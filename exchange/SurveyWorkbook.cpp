@@ -3,6 +3,7 @@
 #include "core/PublicVariables.h"
 #include "timeestimate/WorkbookFrame.h"
 
+#include <algorithm>
 #include <string>
 
 namespace SurveyWorkbook {
@@ -52,7 +53,7 @@ constexpr const char* SafetyScaleNote =
 
 constexpr long LightYellow = Rgb(255, 255, 153);
 
-WorkbookFrame::GeneratorSettings Settings(const std::string& fileName)
+WorkbookFrame::GeneratorSettings Settings(bool filled)
 {
     WorkbookFrame::GeneratorSettings s;
     s.autoSaveNotice = true;
@@ -61,9 +62,12 @@ WorkbookFrame::GeneratorSettings Settings(const std::string& fileName)
     s.look.zoom = 100;
     s.look.printTitleRows = "$1:$2";
     s.look.footer = WorkbookFrame::Footer::ProductOnly;
+    s.look.freezePanesAt = "A3";  // the title and the headings stay in view
     s.logo = WorkbookFrame::Logo::LeftHeader;
     s.protection = WorkbookFrame::Protection::Always;
-    s.fileName = fileName;
+    s.fileName = filled ? CompletedSurveyFileName : SurveyFileName(PV::IsSalesEdition);
+    if (filled)
+        s.noSpreadsheetText = "The " + PV::ProductLongName + " application could not find Microsoft Excel on your computer.";
     return s;
 }
 
@@ -188,7 +192,7 @@ int WriteItems(Run& run, Worksheet& sheet, bool filled)
         const int start = row;
         const int first = static_cast<int>(sections(1, k).toNumber());
         const int last = static_cast<int>(sections(2, k).toNumber());
-        for (int r = std::max(first, 1); r <= std::min(last, 590); ++r) {
+        for (int r = std::max(first, 1); r <= std::min(last, PV::LastProfileRow); ++r) {
             const Variant& item = PV::Qendraarray(r, 0);
             if (IsEmptyCell(item))
                 continue;
@@ -267,14 +271,10 @@ void WriteQuestions(Run& run, Worksheet& sheet, int last, bool filled)
 
 std::unique_ptr<Workbook> Create(bool filled)
 {
-    Run run(Settings(filled ? CompletedSurveyFileName : SurveyFileName(PV::IsSalesEdition)));
+    Run run(Settings(filled));
     if (!run.Start())
         return nullptr;
     Worksheet& sheet = run.ReportSheet();
-    run.Do([&] {
-        sheet.Range("A3").Select();
-        run.Book().ActiveWindow().SetFreezePanes(true);
-    });
     run.Do([&] {
         sheet.Columns(1).SetColumnWidth(3.71);
         sheet.Columns(2).SetColumnWidth(39);

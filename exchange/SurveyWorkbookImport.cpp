@@ -58,6 +58,23 @@ Variant CleanText(const Variant& cell)
     return Variant(ImportedText::Clean(cell.toString()));
 }
 
+// A comment as read, as long as the survey screen lets one be: a cell
+// written by another writer can hold more than a spreadsheet cell.
+Variant Comment(const Variant& cell)
+{
+    std::string text = ImportedText::Clean(cell.toString());
+    // After cleaning every character is one of the code page's, one UTF-16
+    // unit each.
+    std::size_t at = 0;
+    for (int n = 0; n < frmSurvey::MaxCommentLength && at < text.size(); ++n) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            ++at;
+    }
+    text.resize(at);
+    return Variant(text);
+}
+
 // An answer as read: a number stays a number, a text a (cleaned) text.
 Variant Answer(const Variant& cell)
 {
@@ -72,7 +89,7 @@ Variant Answer(const Variant& cell)
 std::unordered_map<std::string, int> ItemRows()
 {
     std::unordered_map<std::string, int> rows;
-    for (int row = 590; row >= 1; --row)
+    for (int row = PV::LastProfileRow; row >= 1; --row)
         if (PV::Qendraarray(row, 0).isText() && !PV::Qendraarray(row, 0).text().empty())
             rows[PV::Qendraarray(row, 0).text()] = row;
     return rows;
@@ -132,7 +149,7 @@ void MergeImportTable(const ImportTable& table)
                 PV::Qendraarray(i, 1) = Variant(PV::Tick);
         }
         if (Filled(table(r, CommentColumn)))
-            PV::Qendraarray(i, 6) = CleanText(table(r, CommentColumn));
+            PV::Qendraarray(i, 6) = Comment(table(r, CommentColumn));
     }
 
     // The answers stand two rows below the first row whose column A is empty.

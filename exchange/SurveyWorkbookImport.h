@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PublicVariables.h"
 #include "platform/Variant.h"
 #include "platform/spreadsheet/XlsxReader.h"
 
@@ -15,7 +16,7 @@ namespace SurveyWorkbookImport {
 // The cells read from the workbook, each at its own sheet row and column
 // (C17 is (17, 3)); a cell that is empty leaves its place empty. Each
 // import starts it afresh.
-using ImportTable = VariantTable<591, 51>;
+using ImportTable = PublicVariables::ProfileTable;
 extern ImportTable ExcelSurveyArray;
 
 // The command: asks, finds the survey file in the program folder (".xls"

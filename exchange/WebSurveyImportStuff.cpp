@@ -179,8 +179,8 @@ bool ReadWebSurveyAnswers()
     if (!bytes)
         return fail("");
 
-    std::vector<std::string> items(591);
-    for (int row = 1; row <= 590; ++row)
+    std::vector<std::string> items(PV::ProfileRows);
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::Qendraarray(row, 0).isText())
             items[static_cast<std::size_t>(row)] = PV::Qendraarray(row, 0).text();
     const WebSurveyFields::Answers answers = WebSurveyFields::ReadAnswers(

@@ -50,15 +50,15 @@ inline std::string FixturePath(const std::string& name)
 }
 
 // The whole profile, to tell that an import changed nothing.
-using Profile = VariantTable<591, 51>;
+using Profile = PV::ProfileTable;
 inline Profile Snapshot()
 {
     return Qendraarray;
 }
 inline bool SameProfile(const Profile& a, const Profile& b)
 {
-    for (int row = 0; row < 591; ++row)
-        for (int column = 0; column < 51; ++column)
+    for (int row = 0; row < PV::ProfileRows; ++row)
+        for (int column = 0; column < PV::ProfileColumns; ++column)
             if (!CoreTestSupport::SameCell(a(row, column), b(row, column)))
                 return false;
     return true;

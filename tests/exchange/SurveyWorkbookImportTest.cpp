@@ -148,7 +148,7 @@ TEST(SurveyWorkbookImport, TheFilledWorkbookReadsBackUnchanged)
     const auto book = SurveyWorkbook::CreateCompletedSurvey();
     ASSERT_TRUE(book);
     std::filesystem::copy_file(PV::LastSavedFilePath, InProgramFolder("HRO_Assessment_Survey.xlsx"));
-    for (int row = 1; row <= 590; ++row)
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
         for (int column = 1; column <= 6; ++column)
             Qendraarray(row, column) = Variant();
 
@@ -158,7 +158,7 @@ TEST(SurveyWorkbookImport, TheFilledWorkbookReadsBackUnchanged)
     ASSERT_EQ(dialogs().boxes.size(), 2u);
     EXPECT_EQ(dialogs().boxes[1].text,
               "Done importing information from the Excel \"HRO_Assessment_Survey.xls\" file.");
-    for (int row = 1; row <= 590; ++row) {
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         EXPECT_EQ(Ticks(row), [&] {
             std::string out;
             for (int column = 1; column <= 5; ++column)
@@ -218,8 +218,9 @@ TEST(SurveyWorkbookImport, FilesThatCannotBeReadChangeNothing)
         EXPECT_EQ(boxes[1].title, "Survey Importer") << c.name;
         EXPECT_EQ(boxes[1].icon(), Dialogs::vbCritical) << c.name;
         EXPECT_THAT(boxes[1].text, HasSubstr(c.message)) << c.name;
-        if (std::string(c.name) != "legacy")
+        if (std::string(c.name) != "legacy") {
             EXPECT_THAT(boxes[1].text, HasSubstr(failure)) << c.name;
+        }
         EXPECT_TRUE(SameProfile(before, Qendraarray)) << c.name;
         EXPECT_FALSE(PV::TimeFactorsChanged) << c.name;
         EXPECT_EQ(CountLabel(), label) << c.name;
@@ -296,7 +297,8 @@ TEST(SurveyWorkbookImport, MergeRules)
         {1, nullptr, 3, "X", "v...."},     {3, nullptr, 3, "x", "v...."},    {5, nullptr, 3, "1", "v...."},
         {6, nullptr, 3, 0.0, "v...."},     {8, nullptr, 3, " ", "v...."},    {9, nullptr, 3, true, "v...."},
         {10, nullptr, 4, "X", "vv..."},    {11, nullptr, 5, "yes", "v.v.."}, {12, nullptr, 6, "X", "v..v."},
-        {13, nullptr, 7, "X", "....v"},    {0, "", 3, "X", nullptr},         {0, "Not an item", 3, "X", nullptr},
+        {13, nullptr, 7, "X", "....v"},    {14, nullptr, 8, std::string(40000, 'a'), "....."},
+        {0, "", 3, "X", nullptr},          {0, "Not an item", 3, "X", nullptr},
         {0, "", 3, "X", nullptr},
     };
     int sheetRow = 4;
@@ -324,22 +326,30 @@ TEST(SurveyWorkbookImport, MergeRules)
     const Profile before = Snapshot();
 
     SurveyWorkbookImport::MergeImportTable(table);
-    for (const RowCase& c : rows)
-        if (c.row)
+    for (const RowCase& c : rows) {
+        if (c.row) {
             EXPECT_EQ(Ticks(c.row), c.ticks) << c.row;
-    for (int row = 1; row <= 590; ++row) {
+        }
+    }
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
         bool named = false;
         for (const RowCase& c : rows)
             named = named || c.row == row;
-        if (!named)
+        if (!named) {
             EXPECT_EQ(Ticks(row), ".....") << row;
+        }
     }
     EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(0, 7), Variant(12.0)));
     EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(0, 10), Variant("No")));
     EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(0, 22), Variant(75.0)));
     EXPECT_TRUE(Qendraarray(0, 8).isEmpty());
-    for (int row = 1; row <= 590; ++row)
-        EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, 6), before(row, 6))) << row;
+    // A comment longer than a cell can hold is cut there; no other changes.
+    EXPECT_EQ(Qendraarray(14, 6).toString(), std::string(32767, 'a'));
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
+        if (row != 14) {
+            EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(row, 6), before(row, 6))) << row;
+        }
+    }
 }
 
 // The page shows the imported ticks at once when the survey is on screen;

@@ -1,6 +1,9 @@
 #include "exchange/SurveyWorkbook.h"
 
+#include "core/Preferences.h"
 #include "exchange/ExchangeTestSupport.h"
+#include "platform/Dialogs.h"
+#include "platform/spreadsheet/PackageTestSupport.h"
 #include "platform/spreadsheet/XlsxReader.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/WorksheetTestSupport.h"
@@ -37,6 +40,11 @@ struct EditionCase {
     const char* fileName;
     int sections;
 };
+
+void PrintTo(const EditionCase& c, std::ostream* os)
+{
+    *os << CoreTestSupport::PresetName(c.preset);
+}
 
 class BlankSurvey : public testing::TestWithParam<EditionCase> {};
 
@@ -84,7 +92,10 @@ TEST_P(BlankSurvey, SavedFileHoldsTheSurveyFormat)
 
 INSTANTIATE_TEST_SUITE_P(Editions, BlankSurvey,
                          testing::Values(EditionCase{EditionPreset::Korvex, "HR_Assessment_Survey.xlsx", 11},
-                                         EditionCase{EditionPreset::Dunmere, "HRO_Assessment_Survey.xlsx", 4}));
+                                         EditionCase{EditionPreset::Dunmere, "HRO_Assessment_Survey.xlsx", 4}),
+                         [](const testing::TestParamInfo<EditionCase>& info) {
+                             return CoreTestSupport::PresetName(info.param.preset);
+                         });
 
 // The sheet as the client receives it: only the answer cells accept input,
 // the lists offer their values with an information notice, the rows marked
@@ -115,12 +126,13 @@ TEST(SurveyWorkbook, AnswerCellsListsHighlightingAndProtection)
 
     ASSERT_EQ(sheet.validations().size(), 3u);
     const std::pair<int, const char*> lists[] = {{q + 4, "52,26,24"}, {q + 5, "Yes,No"}, {q + 8, "1,2,3,4,5,6,7,8,9,10"}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto& [area, rule] = sheet.validations()[i];
-        EXPECT_EQ(area, (Area{lists[i].first, 3, lists[i].first, 3}));
-        EXPECT_EQ(rule.formula1, lists[i].second);
-        EXPECT_EQ(rule.type, xlValidateList);
-        EXPECT_EQ(rule.alertStyle, xlValidAlertInformation);
+    std::size_t i = 0;
+    for (const Validation& v : sheet.validations()) {
+        EXPECT_EQ(v.area, (Area{lists[i].first, 3, lists[i].first, 3}));
+        EXPECT_EQ(v.rule.formula1, lists[i].second);
+        EXPECT_EQ(v.rule.type, xlValidateList);
+        EXPECT_EQ(v.rule.alertStyle, xlValidAlertInformation);
+        ++i;
     }
 
     EXPECT_EQ(sheet.formatConditions().size(), static_cast<std::size_t>(3 * (last + 1 - 3)));
@@ -331,6 +343,29 @@ TEST(CompletedSurvey, MarksCommentsAndAnswersFromTheProfile)
     for (int row = q + 1; row <= q + 19; ++row)
         for (int column = 4; column <= 8; ++column)
             EXPECT_NE(TextAt(sheet, row, column), "40");
+}
+
+// The marks are saved in the symbol character set, so that a spreadsheet
+// application shows the check mark; the one-time auto-save notice comes
+// with the first survey workbook only.
+TEST(CompletedSurvey, MarksAreSavedAsCheckMarksAndTheNoticeComesOnce)
+{
+    StartProgram(EditionPreset::Korvex);
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, false);
+    Qendraarray(1, 1) = Variant(Tick);
+    TestDoubles::dialogs().answer(Dialogs::vbOK);
+    ASSERT_TRUE(SurveyWorkbook::CreateCompletedSurvey());
+    ASSERT_EQ(TestDoubles::dialogs().boxes.size(), 1u);
+    EXPECT_EQ(TestDoubles::dialogs().boxes[0].icon(), Dialogs::vbInformation);
+    EXPECT_THAT(TestDoubles::dialogs().boxes[0].text, HasSubstr("automatically save the Excel reports"));
+    ASSERT_TRUE(SurveyWorkbook::CreateCleanSurvey());
+    EXPECT_EQ(TestDoubles::dialogs().boxes.size(), 1u);
+
+    const std::string path = InProgramFolder("Completed_Employment_Profile_Survey.xlsx");
+    const ReadResult read = ReadWorkbook(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(Text(read.sheets.front(), 4, 3), Tick);
+    EXPECT_THAT(PackageTest::Entry(path, "xl/styles.xml"), HasSubstr("<name val=\"Wingdings\"/><family val=\"2\"/><charset val=\"2\"/>"));
 }
 
 // With nothing ticked, commented or answered the filled survey is the blank
