@@ -155,7 +155,7 @@ void WriteAnswers(Run& run, Worksheet& sheet, int row, int r)
     const auto ticked = [r](int column) { return PV::IsTicked(PV::Qendraarray(r, column)); };
     run.Do([&] {
         const Variant& comment = PV::Qendraarray(r, 6);
-        if (!comment.isEmpty())
+        if (!IsEmptyCell(comment))
             sheet.Cells(row, CommentColumn).SetValue(comment);
     });
     if (ticked(5))
