@@ -191,6 +191,18 @@ TEST(SurveyWorkbookImport, FilesThatCannotBeReadChangeNothing)
         PackageTest::WriteZip(path, PackageTest::OneSheetWorkbook(std::string(2u << 20, ' ')));
         return ReadBytes(path);
     }();
+    // Text beyond the reader's budget: an 8,000-character formula shared by
+    // 10,000 cells.
+    const std::string wordyBook = [] {
+        std::string rows = "<row r=\"1\"><c r=\"B1\" t=\"str\"><f t=\"shared\" ref=\"B1:B10000\" si=\"0\">\"" +
+                           std::string(8000, 'x') + "\"&amp;A1</f><v>x</v></c></row>";
+        for (int row = 2; row <= 10000; ++row)
+            rows += "<row r=\"" + std::to_string(row) + "\"><c r=\"B" + std::to_string(row) +
+                    "\" t=\"str\"><f t=\"shared\" si=\"0\"/><v>x</v></c></row>";
+        const std::string path = InProgramFolder("wordy.xlsx");
+        PackageTest::WriteZip(path, PackageTest::OneSheetWorkbook(rows));
+        return ReadBytes(path);
+    }();
     struct Case {
         const char* name;
         std::string bytes;
@@ -203,6 +215,7 @@ TEST(SurveyWorkbookImport, FilesThatCannotBeReadChangeNothing)
         {"empty", "", "The file is empty"},
         {"truncated", fixture.substr(0, fixture.size() / 2), "damaged"},
         {"huge", hugeBook, "too large"},
+        {"too much text", wordyBook, "The workbook is too large to be read."},
         {"legacy", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1016, '\0'),
          "save it as an Excel Workbook (.xlsx)"},
         {"error value", errorCellBook, "The cell C4 holds an error value."},

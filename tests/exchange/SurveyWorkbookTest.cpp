@@ -316,6 +316,7 @@ TEST(CompletedSurvey, MarksCommentsAndAnswersFromTheProfile)
     Qendraarray(0, 10) = Variant("Yes");
     Qendraarray(0, 22) = Variant(95.5);
     Qendraarray(0, 19) = Variant("40");  // asked by no question
+    Qendraarray(0, 8) = Variant("=1+1");  // came in from a workbook: stays a text
     const auto book = SurveyWorkbook::CreateCompletedSurvey();
     ASSERT_TRUE(book);
     EXPECT_EQ(PV::LastSavedFilePath, InProgramFolder("Completed_Employment_Profile_Survey.xlsx"));
@@ -336,10 +337,12 @@ TEST(CompletedSurvey, MarksCommentsAndAnswersFromTheProfile)
                 << c.row << "," << column;
     }
     const int q = LastItemRow() + 2;
-    const std::pair<int, std::string> answers[] = {{q + 1, "25"}, {q + 2, ""}, {q + 5, "Yes"}, {q + 15, "95.5"}};
+    const std::pair<int, std::string> answers[] = {{q + 1, "25"}, {q + 2, "=1+1"}, {q + 3, ""}, {q + 5, "Yes"},
+                                                   {q + 15, "95.5"}};
     for (const auto& [row, text] : answers)
         EXPECT_EQ(TextAt(sheet, row, 3), text) << row;
     EXPECT_EQ(sheet.cellAt(q + 1, 3)->value.kind(), Variant::Kind::Double);  // "25" as the application takes it
+    EXPECT_TRUE(sheet.cellAt(q + 2, 3)->formula.empty());
     for (int row = q + 1; row <= q + 19; ++row)
         for (int column = 4; column <= 8; ++column)
             EXPECT_NE(TextAt(sheet, row, column), "40");
