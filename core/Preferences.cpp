@@ -116,12 +116,10 @@ void ShowNotKept(const std::vector<std::string>& keyNames)
                     Dialogs::vbOKOnly + Dialogs::vbExclamation, "Setting not saved");
 }
 
-void SaveMostRecentWebSurvey(const std::string& visitorName, const std::string& visitorEmail,
-                             const std::string& prospectName)
+void SaveMostRecentWebSurvey(const std::string& key, const std::string& value)
 {
-    Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "VisitorName", visitorName);
-    Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "VisitorEmail", visitorEmail);
-    Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "ProspectName", prospectName);
+    // Nothing reads these back, so a write that fails is passed over.
+    Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", key, value);
 }
 
 }  // namespace Preferences

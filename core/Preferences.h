@@ -61,8 +61,8 @@ std::optional<int16_t> ParseInteger(const std::string& text);
 std::string BooleanText(bool value);
 
 // What the web-survey import records of the last header file it read, under
-// application "OnlineSurvey", section "MostRecentProcess".
-void SaveMostRecentWebSurvey(const std::string& visitorName, const std::string& visitorEmail,
-                             const std::string& prospectName);
+// application "OnlineSurvey", section "MostRecentProcess": one of the keys
+// "VisitorName", "VisitorEmail" and "ProspectName" at a time.
+void SaveMostRecentWebSurvey(const std::string& key, const std::string& value);
 
 }  // namespace Preferences

@@ -11,8 +11,9 @@
 #include "core/VersionController.h"
 #include "core/WebLinks.h"
 #include "core/zTestModuleForStuff.h"
+#include "exchange/TimeProfileQuestionsPage.h"
+#include "exchange/WebSurveyImportStuff.h"
 #include "home/Instructions.h"
-#include "home/PendingHomeCommands.h"
 #include "home/frmPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/forms/CheckControls.h"
@@ -28,7 +29,6 @@
 #include "reports/sheets/YarrelsheetCreator.h"
 #include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/frmHRVPyr.h"
-#include "survey/PendingCommands.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/frmTimeWksht.h"
@@ -303,9 +303,11 @@ void frmHome::mnuImportWebSurvey_Click()
                         "in the folder you're running the Velquor from.\r\rContinue?",
                         Dialogs::vbYesNo + Dialogs::vbQuestion, ProductLongName) != Dialogs::vbYes)
         return;
-    PendingHomeCommands::ImportWebSurvey();
+    const bool read = WebSurveyImportStuff::ImportWebSurvey();
+    // The header may have named the client before an answer failed.
     Qendraarray(0, 6) = Variant(ProspectName);
-    Dialogs::MsgBox("Done importing.", Dialogs::vbOKOnly, ProductLongName);
+    if (read)
+        Dialogs::MsgBox("Done importing.", Dialogs::vbOKOnly, ProductLongName);
 }
 
 void frmHome::mnuCreateNewProspectFolder_Click()
@@ -362,7 +364,7 @@ void frmHome::mnuCreateYarrelvaluePyr_Click() { YarrelvaluePyramid(); }
 void frmHome::mnuWhatWeDoFunctionally_Click() { frmSurvey::instance().mnuWhatWeDoFunctionally_Click(); }
 void frmHome::mnuCreateTimeSavingsGraph_Click() { frmTimeWksht::instance().CreateTimeRangeGraphInExcel(); }
 void frmHome::mnuCreateGraphInstructionsFile_Click() { Instructions::ShowInstructions(2); }
-void frmHome::mnuTimeProfileQuestionsPage_Click() { PendingCommands::CreateTimeProfileQuestionsPage(); }
+void frmHome::mnuTimeProfileQuestionsPage_Click() { TimeProfileQuestionsPage::Create(); }
 void frmHome::mnuExampleCompletedHRTimeEstimate_Click() { Instructions::ShowInstructions(3); }
 
 void frmHome::mnuWhatWeDoStrategicallyLandscape2page_Click()

@@ -156,6 +156,9 @@ public:
     void ShowItemCount();
     // The texts of the section list, in page order.
     std::vector<std::string> SectionEntries() const;
+    // Selects an entry of the section list from code, with the focus on the
+    // list, and shows its page.
+    void ShowPage(int page);
 
     // ---- Controls, at their places on the form (twips).
     QListWidget* List1 = nullptr;  // the section list: one entry per page
@@ -202,9 +205,6 @@ private:
     static std::string WindowCaption();
     // The page on screen: the selected section-list entry, -1 for none.
     int Page() const;
-    // Selects an entry of the section list from code, with the focus on the
-    // list, and shows its page.
-    void ShowPage(int page);
     void ShowLastPagePrompt();
     void StoreComments();
     // The end of every sample fill: the first page when the form is shown,

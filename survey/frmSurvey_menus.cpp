@@ -10,6 +10,8 @@
 #include "core/RankingTaskList.h"
 #include "core/UnloadAndSave.h"
 #include "core/WebLinks.h"
+#include "exchange/SurveyWorkbook.h"
+#include "exchange/SurveyWorkbookImport.h"
 #include "home/AboutBox.h"
 #include "home/CreateAllRunner.h"
 #include "home/Instructions.h"
@@ -22,7 +24,6 @@
 #include "reports/illustration/ValueIllustrations.h"
 #include "reports/sheets/OfferingLists.h"
 #include "reports/sheets/TaskSheets.h"
-#include "survey/PendingCommands.h"
 #include "timeestimate/HRCostsWorksheet.h"
 #include "timeestimate/HRTimeWorksheet.h"
 #include "timeestimate/frmTimeWksht.h"
@@ -249,22 +250,22 @@ void frmSurvey::mnuEditClientProfile_Click()
 
 void frmSurvey::mnuCreateCleanSurvey_Click()
 {
-    PendingCommands::CreateCleanSurvey();
+    SurveyWorkbook::CreateCleanSurvey();
 }
 
 void frmSurvey::mnuCreateCompletedSurvey_Click()
 {
-    PendingCommands::CreateCompletedSurvey();
+    SurveyWorkbook::CreateCompletedSurvey();
 }
 
 void frmSurvey::mnuImportExcelSurvey_Click()
 {
-    PendingCommands::ImportExcelSurvey();
+    SurveyWorkbookImport::ImportExcelSurvey();
 }
 
 void frmSurvey::mnuTimeQuestionsPage_Click()
 {
-    PendingCommands::CreateTimeProfileQuestionsPage();
+    frmHome::instance().mnuTimeProfileQuestionsPage_Click();
 }
 
 void frmSurvey::mnuCreateNewProspectFolder_Click()

@@ -32,9 +32,11 @@ struct ShapeText {
 // characters, split into paragraphs at line feeds, aligned across and down
 // the frame, and its shadow (offset, colour, transparency, blur and size).
 // What the file format cannot hold: a shadow obscured by a shape without
-// fill is saved as an ordinary shadow, which follows the outline; shapes
-// come after the sheet's pictures in the drawing, whatever the order they
-// were added in.
+// fill is saved as an ordinary shadow, which follows the outline, except on
+// a text box, where it would fall on the text: there it is drawn as a shape
+// of its own behind the box, the part of the shadow the box does not cover
+// (blur and size left out); shapes come after the sheet's pictures in the
+// drawing, whatever the order they were added in.
 class Shape {
 public:
     enum class Kind { Picture, AutoShape };

@@ -176,19 +176,81 @@ std::string TextBody(const ShapeText& text)
     return xml + "</a:p></xdr:txBody>";
 }
 
-std::string Anchor(const Worksheet& sheet, const Shape& shape)
+// A rectangle in pixels from the sheet's top-left corner.
+struct PixelBox {
+    long long left, top, right, bottom;
+    long long width() const { return right - left; }
+    long long height() const { return bottom - top; }
+};
+
+PixelBox BoxOf(const Shape& shape)
 {
     const long long left = std::max<long long>(0, std::llround(shape.Left() * 4.0 / 3.0));
     const long long top = std::max<long long>(0, std::llround(shape.Top() * 4.0 / 3.0));
     const long long width = std::max<long long>(0, std::llround(shape.Width() * 4.0 / 3.0));
     const long long height = std::max<long long>(0, std::llround(shape.Height() * 4.0 / 3.0));
-    std::string xml = "<xdr:twoCellAnchor>" + Marker("from", sheet, left, top) +
-                      Marker("to", sheet, left + width, top + height);
-    xml += "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"0\" name=\"" + XmlEscaped(shape.Name()) +
-           "\"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr><a:xfrm><a:off x=\"" + std::to_string(left * EmuPerPixel) +
-           "\" y=\"" + std::to_string(top * EmuPerPixel) + "\"/><a:ext cx=\"" + std::to_string(width * EmuPerPixel) +
-           "\" cy=\"" + std::to_string(height * EmuPerPixel) + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/>"
-           "</a:prstGeom>";
+    return {left, top, left + width, top + height};
+}
+
+// The anchor and the shape's frame, up to its geometry.
+std::string AnchorStart(const Worksheet& sheet, const PixelBox& box, const std::string& name)
+{
+    return "<xdr:twoCellAnchor>" + Marker("from", sheet, box.left, box.top) +
+           Marker("to", sheet, box.right, box.bottom) +
+           "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"0\" name=\"" + XmlEscaped(name) +
+           "\"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr><a:xfrm><a:off x=\"" + std::to_string(box.left * EmuPerPixel) +
+           "\" y=\"" + std::to_string(box.top * EmuPerPixel) + "\"/><a:ext cx=\"" +
+           std::to_string(box.width() * EmuPerPixel) + "\" cy=\"" + std::to_string(box.height() * EmuPerPixel) +
+           "\"/></a:xfrm>";
+}
+
+// A text box whose shadow is obscured by it although it has no fill: an
+// outer shadow would fall on its text, which the obscured shadow never does.
+bool ShadowDrawnApart(const Shape& shape)
+{
+    return shape.shadow().visible && shape.shadow().obscured && !shape.fill().visible && !shape.text().text.empty();
+}
+
+// Such a shadow as a shape of its own behind the box: the shadow's
+// rectangle without the part the box covers, filled with the shadow's
+// colour.
+std::string ObscuredShadowAnchor(const Worksheet& sheet, const Shape& shape)
+{
+    const PixelBox box = BoxOf(shape);
+    const ShadowFormat& s = shape.shadow();
+    const long long dx = std::llround(s.offsetX * 4.0 / 3.0);
+    const long long dy = std::llround(s.offsetY * 4.0 / 3.0);
+    const PixelBox shadow{std::max<long long>(0, box.left + dx), std::max<long long>(0, box.top + dy),
+                          std::max<long long>(0, box.right + dx), std::max<long long>(0, box.bottom + dy)};
+    const PixelBox hidden{std::max(box.left, shadow.left), std::max(box.top, shadow.top),
+                          std::min(box.right, shadow.right), std::min(box.bottom, shadow.bottom)};
+    if (shadow.width() <= 0 || shadow.height() <= 0 ||
+        (hidden.left == shadow.left && hidden.top == shadow.top && hidden.right == shadow.right &&
+         hidden.bottom == shadow.bottom))
+        return {};
+    const auto point = [&](long long x, long long y) {
+        return "<a:pt x=\"" + std::to_string((x - shadow.left) * EmuPerPixel) + "\" y=\"" +
+               std::to_string((y - shadow.top) * EmuPerPixel) + "\"/>";
+    };
+    // The outline clockwise, the covered part against it: a hole.
+    std::string path = "<a:moveTo>" + point(shadow.left, shadow.top) + "</a:moveTo><a:lnTo>" +
+                       point(shadow.right, shadow.top) + "</a:lnTo><a:lnTo>" + point(shadow.right, shadow.bottom) +
+                       "</a:lnTo><a:lnTo>" + point(shadow.left, shadow.bottom) + "</a:lnTo><a:close/>";
+    if (hidden.width() > 0 && hidden.height() > 0)
+        path += "<a:moveTo>" + point(hidden.left, hidden.top) + "</a:moveTo><a:lnTo>" +
+                point(hidden.left, hidden.bottom) + "</a:lnTo><a:lnTo>" + point(hidden.right, hidden.bottom) +
+                "</a:lnTo><a:lnTo>" + point(hidden.right, hidden.top) + "</a:lnTo><a:close/>";
+    return AnchorStart(sheet, shadow, shape.Name() + " Shadow") +
+           "<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l=\"0\" t=\"0\" r=\"r\" b=\"b\"/>"
+           "<a:pathLst><a:path w=\"" + std::to_string(shadow.width() * EmuPerPixel) + "\" h=\"" +
+           std::to_string(shadow.height() * EmuPerPixel) + "\">" + path + "</a:path></a:pathLst></a:custGeom>" +
+           SolidFill(s.foreColor.value_or(0x808080), s.transparency) +
+           "<a:ln><a:noFill/></a:ln></xdr:spPr></xdr:sp><xdr:clientData/></xdr:twoCellAnchor>";
+}
+
+std::string Anchor(const Worksheet& sheet, const Shape& shape)
+{
+    std::string xml = AnchorStart(sheet, BoxOf(shape), shape.Name()) + "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>";
     const FillFormat& fill = shape.fill();
     if (!fill.visible)
         xml += "<a:noFill/>";
@@ -200,7 +262,9 @@ std::string Anchor(const Worksheet& sheet, const Shape& shape)
     else
         xml += "<a:ln w=\"" + std::to_string(std::llround(line.weight * EmuPerPoint)) + "\">" +
                (line.foreColor ? SolidFill(*line.foreColor) : std::string()) + "</a:ln>";
-    xml += ShadowXml(shape.shadow()) + "</xdr:spPr>";
+    if (!ShadowDrawnApart(shape))
+        xml += ShadowXml(shape.shadow());
+    xml += "</xdr:spPr>";
     // what is not given follows the application's default shape look
     xml += "<xdr:style><a:lnRef idx=\"2\"><a:schemeClr val=\"accent1\"><a:shade val=\"50000\"/></a:schemeClr>"
            "</a:lnRef><a:fillRef idx=\"1\"><a:schemeClr val=\"accent1\"/></a:fillRef><a:effectRef idx=\"0\">"
@@ -238,9 +302,14 @@ bool IsSymbolFont(const std::string& name)
 std::vector<std::string> ShapeAnchors(const Worksheet& sheet)
 {
     std::vector<std::string> anchors;
-    for (const auto& shape : sheet.shapes())
-        if (shape->kind() == Shape::Kind::AutoShape)
-            anchors.push_back(Anchor(sheet, *shape));
+    for (const auto& shape : sheet.shapes()) {
+        if (shape->kind() != Shape::Kind::AutoShape)
+            continue;
+        if (ShadowDrawnApart(*shape))
+            if (std::string shadow = ObscuredShadowAnchor(sheet, *shape); !shadow.empty())
+                anchors.push_back(std::move(shadow));
+        anchors.push_back(Anchor(sheet, *shape));
+    }
     return anchors;
 }
 

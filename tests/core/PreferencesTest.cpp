@@ -76,7 +76,9 @@ TEST(Preferences, WritesTheStoredForms)
     EXPECT_FALSE(Read(Key::AutoSaveExcelFiles));
     EXPECT_EQ(Read(Key::CreateImpactSheets), 2);
 
-    SaveMostRecentWebSurvey("Pat Doe", "pat@example.org", "Doe & Co");
+    SaveMostRecentWebSurvey("VisitorName", "Pat Doe");
+    SaveMostRecentWebSurvey("VisitorEmail", "pat@example.org");
+    SaveMostRecentWebSurvey("ProspectName", "Doe & Co");
     EXPECT_EQ(Settings::GetSetting("OnlineSurvey", "MostRecentProcess", "VisitorName"), "Pat Doe");
     EXPECT_EQ(Settings::GetSetting("OnlineSurvey", "MostRecentProcess", "VisitorEmail"), "pat@example.org");
     EXPECT_EQ(Settings::GetSetting("OnlineSurvey", "MostRecentProcess", "ProspectName"), "Doe & Co");

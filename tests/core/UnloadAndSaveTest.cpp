@@ -145,7 +145,7 @@ TEST(SaveAndExit, TheQuestionAndItsThreeAnswers)
 // The program folder refuses new files, whoever runs the test.
 class ReadOnlyFolder {
 public:
-    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)), restore_(folder_)
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)), restore_{folder_}
     {
         namespace fs = std::filesystem;
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/PublicVariables.h"
+#include "platform/Variant.h"
+#include "platform/spreadsheet/XlsxReader.h"
+
+#include <string>
+
+// The import of a survey workbook the client returned: the cells of its
+// first sheet, read by their positions in the survey format, become ticks
+// (added, never removed), comments and the asked time factors of the
+// profile; then the survey's first page and the home form's count show the
+// result.
+namespace SurveyWorkbookImport {
+
+// The cells read from the workbook, each at its own sheet row and column
+// (C17 is (17, 3)); a cell that is empty leaves its place empty. Each
+// import starts it afresh.
+using ImportTable = PublicVariables::ProfileTable;
+extern ImportTable ExcelSurveyArray;
+
+// The command: asks, finds the survey file in the program folder (".xls"
+// before ".xlsx", either recognised by its bytes), reads it and merges it.
+// A file that cannot be read changes nothing and says why.
+void ImportExcelSurvey();
+
+// Fills the table from rows 4 to 453, columns A to H, of the sheet. False,
+// with the cell's address, when one of them holds an error value.
+bool FillImportTable(const Spreadsheet::ReadSheet& sheet, ImportTable& table, std::string& errorCell);
+// Merges the table into the profile: marks and comments of the rows whose
+// column B names a catalogue item, and the fifteen answers below the first
+// row whose column A is empty. Imported texts are cleaned for the data file;
+// a time factor that changes sets TimeFactorsChanged.
+void MergeImportTable(const ImportTable& table);
+
+}  // namespace SurveyWorkbookImport

@@ -1,0 +1,197 @@
+#include "exchange/WebSurveyImportStuff.h"
+
+#include "core/Preferences.h"
+#include "core/PublicVariables.h"
+#include "exchange/ImportedText.h"
+#include "exchange/WebSurveyFields.h"
+#include "home/Instructions.h"
+#include "home/frmHome.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace WebSurveyImportStuff {
+
+std::string WebSurveyDataFileName;
+std::string VisitorName;
+std::string VisitorEmail;
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace PV = PublicVariables;
+
+std::string PathInProgramFolder(const std::string& name)
+{
+    const std::string folder = ProgramFolder();
+    return folder + (!folder.empty() && folder.back() == '/' ? "" : "/") + name;
+}
+
+bool IsFile(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+// The file's bytes within the size limit; nothing when it cannot be read.
+std::optional<std::string> ReadBytes(const std::string& path)
+{
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > WebSurveyFields::MaxFileBytes)
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+void NoFileNamed(const std::string& name)
+{
+    Dialogs::MsgBox("There was no file named " + name + " in the folder from which you ran the " +
+                        Instructions::ProgramFileName() + " file from.",
+                    Dialogs::vbCritical, PV::ProductLongName);
+}
+
+// The last `count` characters of a name.
+std::string LastCharacters(const std::string& name, std::size_t count)
+{
+    std::size_t at = name.size();
+    for (std::size_t n = 0; n < count && at > 0; ++n) {
+        --at;
+        while (at > 0 && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80)
+            --at;
+    }
+    return name.substr(at);
+}
+
+// The newest file of the program folder whose name holds "websurvey2";
+// of files with the same time the first by name. Hidden entries, folders
+// and files whose time cannot be read are passed over.
+std::optional<std::string> NewestDataFile()
+{
+    struct Candidate {
+        std::string name;
+        fs::file_time_type time;
+    };
+    std::vector<Candidate> candidates;
+    std::error_code ec;
+    for (fs::directory_iterator it(ProgramFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.' || name.find("websurvey2") == std::string::npos)
+            continue;
+        std::error_code entryError;
+        if (fs::is_directory(it->path(), entryError))
+            continue;
+        const fs::file_time_type time = fs::last_write_time(it->path(), entryError);
+        if (!entryError)
+            candidates.push_back({name, time});
+    }
+    // The listing's order decides between equal times: make it the names'.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.name < b.name; });
+    const Candidate* chosen = nullptr;
+    for (const Candidate& candidate : candidates)
+        if (!chosen || candidate.time > chosen->time)
+            chosen = &candidate;
+    if (!chosen)
+        return std::nullopt;
+    return chosen->name;
+}
+
+void RefreshCount()
+{
+    frmHome::instance().ShowItemsChecked();
+}
+
+}  // namespace
+
+bool ImportWebSurvey()
+{
+    const std::optional<std::string> chosen = NewestDataFile();
+    if (!chosen) {
+        Dialogs::MsgBox("There's no 2nd Websurvey file in your Assessment Processing folder.\nNo Score Card will be "
+                        "processed or sent.",
+                        Dialogs::vbCritical);
+        return false;
+    }
+    WebSurveyDataFileName = *chosen;
+    return ReadWebSurveyHeader();
+}
+
+bool ReadWebSurveyHeader()
+{
+    const std::string headerName = "websurvey1-" + LastCharacters(WebSurveyDataFileName, 9);
+    const std::string path = PathInProgramFolder(headerName);
+    if (!IsFile(path)) {
+        NoFileNamed(headerName);
+        return false;
+    }
+    const std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes) {
+        Dialogs::MsgBox("The file named " + headerName + " in the folder from which you ran the " +
+                            Instructions::ProgramFileName() + " file from could not be read.",
+                        Dialogs::vbCritical, PV::ProductLongName);
+        return false;
+    }
+    const WebSurveyFields::Fields fields =
+        WebSurveyFields::Split(WebSurveyFields::Decode(*bytes), WebSurveyFields::LastHeaderField + 1);
+    const WebSurveyFields::Header header = WebSurveyFields::ReadHeader(fields.fields);
+
+    // A marker without a value keeps what the variable held, and that is
+    // written all the same.
+    const auto take = [](const WebSurveyFields::HeaderEntry& entry, std::string& variable, const char* key) {
+        if (!entry.seen)
+            return;
+        if (entry.value)
+            variable = ImportedText::Clean(*entry.value);
+        Preferences::SaveMostRecentWebSurvey(key, variable);
+    };
+    take(header.name, VisitorName, "VisitorName");
+    take(header.email, VisitorEmail, "VisitorEmail");
+    take(header.company, PV::ProspectName, "ProspectName");
+    return ReadWebSurveyAnswers();
+}
+
+bool ReadWebSurveyAnswers()
+{
+    const std::string path = PathInProgramFolder(WebSurveyDataFileName);
+    if (!IsFile(path)) {
+        NoFileNamed(WebSurveyDataFileName);
+        return false;
+    }
+    const auto fail = [](const std::string& field) {
+        Dialogs::MsgBox("An unknown error occurred importing data from row " + field + " of the 'websurvey.txt' file.",
+                        Dialogs::vbOKOnly, PV::ProductLongName);
+        RefreshCount();
+        return false;
+    };
+    const std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes)
+        return fail("");
+
+    std::vector<std::string> items(PV::ProfileRows);
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
+        if (PV::Qendraarray(row, 0).isText())
+            items[static_cast<std::size_t>(row)] = PV::Qendraarray(row, 0).text();
+    const WebSurveyFields::Answers answers = WebSurveyFields::ReadAnswers(
+        WebSurveyFields::Split(WebSurveyFields::Decode(*bytes), WebSurveyFields::LastAnswerField + 1), items);
+    // The ticks found before a failure stay.
+    for (const WebSurveyFields::Tick& tick : answers.ticks)
+        PV::Qendraarray(tick.row, tick.column) = Variant(PV::Tick);
+    if (answers.failed)
+        return fail(answers.failedField);
+    RefreshCount();
+    return true;
+}
+
+}  // namespace WebSurveyImportStuff

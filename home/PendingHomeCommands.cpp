@@ -1,7 +1,0 @@
-#include "home/PendingHomeCommands.h"
-
-namespace PendingHomeCommands {
-
-void ImportWebSurvey() {}
-
-}  // namespace PendingHomeCommands
