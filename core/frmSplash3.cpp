@@ -11,21 +11,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-
-FormLabel* AddLabel(QWidget* parent, const char* name, double left, double top, const QFont& font)
-{
-    auto* label = new FormLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    label->SetAutoSize(true);
-    Twips::Move(label, left, top);
-    return label;
-}
-
-}  // namespace
-
 frmSplash3::frmSplash3()
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -67,9 +52,9 @@ frmSplash3::frmSplash3()
     Image1->SetStretch(true);
     Twips::Move(Image1, 120, 1305, 2745, 3885);
 
-    Label1 = AddLabel(Frame1, "Label1", 3615, 2775, MakeFont("Arial", 9.75, true));
-    lblIndividual = AddLabel(Frame1, "lblIndividual", 3525, 3120, MakeFont("Arial", 12, true));
-    lblVersion = AddLabel(Frame1, "lblVersion", 90, 5385, MakeFont("Arial", 6.75));
+    Label1 = NewAutoSizeLabel(Frame1, "Label1", 3615, 2775, MakeFont("Arial", 9.75, true));
+    lblIndividual = NewAutoSizeLabel(Frame1, "lblIndividual", 3525, 3120, MakeFont("Arial", 12, true));
+    lblVersion = NewAutoSizeLabel(Frame1, "lblVersion", 90, 5385, MakeFont("Arial", 6.75));
 }
 
 void frmSplash3::Form_Load()

@@ -54,19 +54,6 @@ FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, doubl
     return label;
 }
 
-// A label that takes its text's size.
-FormLabel* AddAutoLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
-                        const std::string& caption = {})
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    label->SetAutoSize(true);
-    Twips::Move(label, left, top);
-    return label;
-}
-
 FormImage* AddImage(QWidget* parent, const std::string& name, double left, double top, double width, double height)
 {
     auto* image = new FormImage(parent);
@@ -95,11 +82,6 @@ FormShape* AddFilledShape(QWidget* parent, double left, double top, double width
     shape->SetBorderStyle(vbTransparent);
     Twips::Move(shape, left, top, width, height);
     return shape;
-}
-
-std::string Indexed(const char* name, int index)
-{
-    return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
 void SetLinkLook(FormLabel* link, bool highlighted)
@@ -169,7 +151,7 @@ void frmHome::BuildControls()
     QWidget* area = client();
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(i == 0 ? "Show HR Value Pyramid" : "Show HR DashBoard", area);
-        option->setObjectName(QString::fromStdString(Indexed("Option1", i)));
+        option->setObjectName(QString::fromStdString(ControlArrayName("Option1", i)));
         option->setFont(MakeFont("Calibri", 9.75));
         option->setChecked(i == 0);
         option->setVisible(false);
@@ -180,7 +162,7 @@ void frmHome::BuildControls()
         });
         Option1[static_cast<std::size_t>(i)] = option;
     }
-    Label13 = AddAutoLabel(area, "Label13", 13785, 4740, MakeFont("Calibri", 9.75), "Sorting...");
+    Label13 = NewAutoSizeLabel(area, "Label13", 13785, 4740, MakeFont("Calibri", 9.75), "Sorting...");
     Label13->SetVisible(false);
     // The item list pops up over the texts under the panels, not over the
     // panels themselves.
@@ -197,14 +179,14 @@ void frmHome::BuildPanels()
     Twips::Move(Check1, 2220, 10680, 1815, 195);
     connect(Check1, &FormCheckBox::Click, this, [this] { Check1_Click(); });
 
-    Label1 = AddAutoLabel(area, "Label1", 420, 4365, MakeFont("Calibri", 18, false, true),
+    Label1 = NewAutoSizeLabel(area, "Label1", 420, 4365, MakeFont("Calibri", 18, false, true),
                           "Easy 4-Step Sales Process \"Flow\"...");
     Label1->setToolTip("Definition of \"Assessment\":  A Process to Determine the VALUE of Something");
-    Label10 = AddAutoLabel(area, "Label10", 420, 4830, MakeFont("Calibri", 8.25),
+    Label10 = NewAutoSizeLabel(area, "Label10", 420, 4830, MakeFont("Calibri", 8.25),
                            "Current folder in which reports / data is saved");
-    Label12 = AddAutoLabel(area, "Label12", 420, 5070, MakeFont("Calibri", 8.25),
+    Label12 = NewAutoSizeLabel(area, "Label12", 420, 5070, MakeFont("Calibri", 8.25),
                            "Link to Webpage of Comprehensive Instructions and Training   >>");
-    Label7 = AddAutoLabel(area, "Label7", 480, 10680, MakeFont("Arial", 6.75), "Print Basic Instructions");
+    Label7 = NewAutoSizeLabel(area, "Label7", 480, 10680, MakeFont("Arial", 6.75), "Print Basic Instructions");
     for (FormLabel* link : {Label10, Label12, Label7})
         link->setCursor(Cursors::Hand());
     connect(Label10, &FormControl::Click, this, [this] { Label10_Click(); });
@@ -219,7 +201,7 @@ void frmHome::BuildPanels()
     const double shadow[4][4] = {{30, 270, 3900, 3225}, {3820, 420, 3820, 1050}, {7660, 270, 3900, 1050},
                                  {11500, 420, 3900, 1050}};
     for (int i = 0; i < 4; ++i)
-        Frame2[i] = AddFrame(area, Indexed("Frame2", i), shadow[i][0], shadow[i][1], shadow[i][2], shadow[i][3],
+        Frame2[i] = AddFrame(area, ControlArrayName("Frame2", i), shadow[i][0], shadow[i][1], shadow[i][2], shadow[i][3],
                              Colors::RGB(192, 192, 192));
     const int titles[4] = {0, 3, 4, 7};
     const int bodies[4] = {1, 2, 5, 6};
@@ -227,19 +209,19 @@ void frmHome::BuildPanels()
     const char* designTitles[4] = {"", "2) Document A Company's                  Unique Employment Profile",
                                    "3) Quantify Time && Costs Spent           On HR", ""};
     for (int i = 0; i < 4; ++i) {
-        FormFrame* panel = AddFrame(area, Indexed("Frame1", i), panelLeft[i], panelTop[i], 3900, 3900,
+        FormFrame* panel = AddFrame(area, ControlArrayName("Frame1", i), panelLeft[i], panelTop[i], 3900, 3900,
                                     Colors::vbWhite);
         Frame1[i] = panel;
         Shape1[i] = new FormShape(panel);
-        Shape1[i]->setObjectName(QString::fromStdString(Indexed("Shape1", i)));
+        Shape1[i]->setObjectName(QString::fromStdString(ControlArrayName("Shape1", i)));
         Twips::Move(Shape1[i], 0, 0, 3700, 3900);
         const int t = titles[i];
-        Label9[t] = AddLabel(panel, Indexed("Label9", t), t == 0 ? 135 : 120, 0, t == 0 ? 3495 : 3615,
+        Label9[t] = AddLabel(panel, ControlArrayName("Label9", t), t == 0 ? 135 : 120, 0, t == 0 ? 3495 : 3615,
                              t == 0 ? 735 : 615, MakeFont("Calibri", 12.75, true), designTitles[i]);
         const int b = bodies[i];
-        Label9[b] = AddLabel(panel, Indexed("Label9", b), 120, 915, bodySize[i][0], bodySize[i][1],
+        Label9[b] = AddLabel(panel, ControlArrayName("Label9", b), 120, 915, bodySize[i][0], bodySize[i][1],
                              MakeFont("Calibri", 9.75));
-        Label6[i] = AddLabel(panel, Indexed("Label6", i), i == 3 ? 45 : 40, 0, i == 3 ? 3240 : 3660,
+        Label6[i] = AddLabel(panel, ControlArrayName("Label6", i), i == 3 ? 45 : 40, 0, i == 3 ? 3240 : 3660,
                              i == 3 ? 795 : 690, MakeFont("DejaVu Sans", 12), ClosedMarker);
         Label6[i]->SetAlignment(FormLabel::RightJustify);
         Label6[i]->SetWordWrap(false);
@@ -250,13 +232,13 @@ void frmHome::BuildPanels()
     // The first panel's body runs 65 twips under the second panel, which
     // starts inside it; lying in front, it keeps the ends of its lines.
     Frame1[0]->stackUnder(Frame1[2]);
-    Label8 = AddAutoLabel(Frame1[1], "Label8", 345, 650, MakeFont("Arial", 8.25, false, true),
+    Label8 = NewAutoSizeLabel(Frame1[1], "Label8", 345, 650, MakeFont("Arial", 8.25, false, true),
                           "( 187 of 187 Items Currently Checked )");
 
     const double marker[4][4] = {{495, -60, 420, 420}, {3825, -60, 270, 495}, {7650, -75, 270, 495},
                                  {11670, -15, 270, 495}};
     for (int i = 0; i < 4; ++i) {
-        Image3[i] = AddImage(area, Indexed("Image3", i), marker[i][0], marker[i][1], marker[i][2], marker[i][3]);
+        Image3[i] = AddImage(area, ControlArrayName("Image3", i), marker[i][0], marker[i][1], marker[i][2], marker[i][3]);
         Image3[i]->SetPicture(HomePictures::StepMarker(marker[i][2], marker[i][3]));
         Image3[i]->SetVisible(false);
     }
@@ -286,7 +268,7 @@ void frmHome::BuildPyramidArea()
 
     const double hover[3][4] = {{9030, 5415, 1680, 780}, {8280, 6615, 2895, 825}, {7665, 8130, 4140, 750}};
     for (int i = 0; i < 3; ++i) {
-        Label2[i] = AddLabel(area, Indexed("Label2", i), hover[i][0], hover[i][1], hover[i][2], hover[i][3],
+        Label2[i] = AddLabel(area, ControlArrayName("Label2", i), hover[i][0], hover[i][1], hover[i][2], hover[i][3],
                              MakeFont("Arial", 8.25));
         Label2[i]->SetBorderStyle(FormControl::FixedSingle);
         Label2[i]->setCursor(Cursors::Hand());
@@ -331,7 +313,7 @@ void frmHome::BuildDashboard()
     Frame3->SetVisible(false);
     QWidget* panel = Frame3;
 
-    Label17[0] = AddAutoLabel(panel, "Label17(0)", 315, 30, MakeFont("Calibri", 20.25, true, true), Dashboard::Title);
+    Label17[0] = NewAutoSizeLabel(panel, "Label17(0)", 315, 30, MakeFont("Calibri", 20.25, true, true), Dashboard::Title);
     Label17[0]->SetForeColor(Navy);
 
     const double factorTops[12] = {1035, 1318, 1601, 1884, 2167, 2450, 2733, 3016, 3299, 3582, 3865, 4155};
@@ -341,10 +323,10 @@ void frmHome::BuildDashboard()
     for (int i = 0; i < 18; ++i) {
         const std::string caption = i < 12 ? Dashboard::Factors[i].caption : Dashboard::CountCaptions[i - 12];
         const double top = i < 12 ? factorTops[i] : countTops[i - 12];
-        Label21[i] = AddAutoLabel(panel, Indexed("Label21", i), 30, top, MakeFont("Calibri", 9.75, i == 17),
+        Label21[i] = NewAutoSizeLabel(panel, ControlArrayName("Label21", i), 30, top, MakeFont("Calibri", 9.75, i == 17),
                                   caption);
         Label21[i]->SetForeColor(Navy);
-        Label23[i] = AddLabel(panel, Indexed("Label23", i), 4635, valueTops[i], 645, 225,
+        Label23[i] = AddLabel(panel, ControlArrayName("Label23", i), 4635, valueTops[i], 645, 225,
                               MakeFont("Calibri", 9.75, i == 17));
         Label23[i]->SetBackStyle(FormControl::Opaque);
         Label23[i]->SetAlignment(FormLabel::RightJustify);
@@ -352,11 +334,11 @@ void frmHome::BuildDashboard()
     }
     const double unitTops[3] = {6855, 7125, 7395};
     for (int i = 18; i < 21; ++i)
-        Label23[i] = AddAutoLabel(panel, Indexed("Label23", i), 5355, unitTops[i - 18], MakeFont("Calibri", 9.75),
+        Label23[i] = NewAutoSizeLabel(panel, ControlArrayName("Label23", i), 5355, unitTops[i - 18], MakeFont("Calibri", 9.75),
                                   "hrs/yr");
     const double headingPlace[3][2] = {{300, 630}, {165, 5025}, {135, 6495}};
     for (int i = 0; i < 3; ++i) {
-        Label22[i] = AddAutoLabel(panel, Indexed("Label22", i), headingPlace[i][0], headingPlace[i][1],
+        Label22[i] = NewAutoSizeLabel(panel, ControlArrayName("Label22", i), headingPlace[i][0], headingPlace[i][1],
                                   MakeFont("Calibri", 12, true, false, true));
         Label22[i]->SetForeColor(Navy);
     }
@@ -366,11 +348,11 @@ void frmHome::BuildDashboard()
     const long groupColors[2] = {Colors::RGB(255, 255, 153), Colors::RGB(153, 204, 255)};
     const double groupTops[2] = {615, 3420};
     for (int i = 0; i < 2; ++i) {
-        FormLabel* group = AddLabel(panel, Indexed("Label17", i + 1), 6735, groupTops[i], 4110, 285,
+        FormLabel* group = AddLabel(panel, ControlArrayName("Label17", i + 1), 6735, groupTops[i], 4110, 285,
                                     MakeFont("Calibri", 12, true, false, true), groupCaptions[i]);
         group->SetAlignment(FormLabel::Center);
         Label17[i + 1] = group;
-        Label24[i] = AddLabel(panel, Indexed("Label24", i), 13740, groupTops[i] + 7, 1995, 285,
+        Label24[i] = AddLabel(panel, ControlArrayName("Label24", i), 13740, groupTops[i] + 7, 1995, 285,
                               MakeFont("Calibri", 11.25, true, false, true),
                               i == 0 ? "AVG S SCORE:  100%" : "AVG T SCORE:  100%");
         for (FormLabel* label : {group, Label24[i]}) {
@@ -379,8 +361,8 @@ void frmHome::BuildDashboard()
             label->SetForeColor(Colors::vbBlack);
         }
     }
-    Label26 = AddAutoLabel(panel, "Label26", 9915, 120, MakeFont("Calibri", 12, true));
-    Label18 = AddAutoLabel(panel, "Label18", 10860, 585, MakeFont("Calibri", 9), Dashboard::Scale);
+    Label26 = NewAutoSizeLabel(panel, "Label26", 9915, 120, MakeFont("Calibri", 12, true));
+    Label18 = NewAutoSizeLabel(panel, "Label18", 10860, 585, MakeFont("Calibri", 9), Dashboard::Scale);
 
     const double nameTops[16] = {1020, 1503, 1986, 2469, 2955, 3795, 4140, 4485,
                                  4830, 5175, 5520, 5865, 6210, 6555, 6900, 7260};
@@ -390,27 +372,27 @@ void frmHome::BuildDashboard()
                                  4875, 5220, 5565, 5910, 6255, 6600, 6945, 7305};
     for (int k = 0; k < 16; ++k) {
         const bool strategic = k < Dashboard::StrategicAreas;
-        Label16[k] = AddLabel(panel, Indexed("Label16", k), k == 15 ? 6990 : 7005, nameTops[k], 3780, 285,
+        Label16[k] = AddLabel(panel, ControlArrayName("Label16", k), k == 15 ? 6990 : 7005, nameTops[k], 3780, 285,
                               MakeFont("Calibri", strategic ? 12 : 11.25, true), Dashboard::Areas[k].name);
         Label16[k]->SetAlignment(FormLabel::RightJustify);
         const double height = strategic ? 375 : 300;
         Shape2[2 * k] = AddFilledShape(panel, 10890, trackTops[k], 2760, height, Colors::RGB(192, 192, 192));
         Shape2[2 * k + 1] = AddFilledShape(panel, 10890, trackTops[k], 2760, height, Colors::RGB(192, 255, 255));
-        Label19[k] = AddAutoLabel(panel, Indexed("Label19", k), 10890, textTops[k],
+        Label19[k] = NewAutoSizeLabel(panel, ControlArrayName("Label19", k), 10890, textTops[k],
                                   MakeFont("Calibri", 8.25, false, true));
     }
     const double lineX[4] = {10875, 11985, 13080, 13635};
     const int lineIndex[4] = {0, 2, 3, 4};
     for (int i = 0; i < 4; ++i) {
         FormLine* line = new FormLine(panel);
-        line->setObjectName(QString::fromStdString(Indexed("Line1", lineIndex[i])));
+        line->setObjectName(QString::fromStdString(ControlArrayName("Line1", lineIndex[i])));
         line->SetEnds(lineX[i], 825, lineX[i], 7650);
         Line1[lineIndex[i]] = line;
     }
     Label25 = AddLabel(panel, "Label25", 6390, 7740, 9360, 1020, MakeFont("Calibri", 8.25));
     Label25->setCursor(Cursors::Hand());
     connect(Label25, &FormControl::Click, this, [this] { Label25_Click(); });
-    Label20 = AddAutoLabel(panel, "Label20", 2820, 8415, MakeFont("Calibri", 8.25, false, false, true),
+    Label20 = NewAutoSizeLabel(panel, "Label20", 2820, 8415, MakeFont("Calibri", 8.25, false, false, true),
                            "Quik-Print Dashboard");
     Label20->SetForeColor(Colors::RGB(0, 0, 255));
     Label20->setCursor(Cursors::Hand());

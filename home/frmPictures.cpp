@@ -16,11 +16,6 @@ using namespace PublicVariables;
 
 const long Navy = Colors::RGB(43, 75, 133);
 
-std::string Indexed(const char* name, int index)
-{
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
                     const std::string& caption = {}, double width = 0, double height = 0)
 {
@@ -66,8 +61,8 @@ frmPictures::frmPictures()
     const double tops[18] = {1050, 1335, 1620, 1905, 2175, 2460, 2745, 3030, 3315, 3600, 3885, 4170,
                              1620, 1890, 2160, 3060, 3360, 3645};
     for (int i = 0; i < 18; ++i) {
-        Label21[i] = AddLabel(page, Indexed("Label21", i), left[i], tops[i], MakeFont("Calibri", 9.75, i == 17));
-        Label23[i] = AddLabel(page, Indexed("Label23", i), i < 12 ? 4770 : 10320,
+        Label21[i] = AddLabel(page, ControlArrayName("Label21", i), left[i], tops[i], MakeFont("Calibri", 9.75, i == 17));
+        Label23[i] = AddLabel(page, ControlArrayName("Label23", i), i < 12 ? 4770 : 10320,
                               i == 16 || i == 17 ? tops[i] : tops[i] + 15, MakeFont("Calibri", 9.75, i == 17), {},
                               645, 225);
         Label23[i]->SetBackStyle(FormControl::Opaque);
@@ -76,11 +71,11 @@ frmPictures::frmPictures()
     }
     const double unitTops[3] = {3075, 3345, 3615};
     for (int i = 18; i < 21; ++i)
-        Label23[i] = AddLabel(page, Indexed("Label23", i), 11040, unitTops[i - 18], MakeFont("Calibri", 9.75),
+        Label23[i] = AddLabel(page, ControlArrayName("Label23", i), 11040, unitTops[i - 18], MakeFont("Calibri", 9.75),
                               "hrs/yr");
     const double headings[3][2] = {{435, 645}, {5850, 1245}, {5820, 2715}};
     for (int i = 0; i < 3; ++i)
-        Label22[i] = AddLabel(page, Indexed("Label22", i), headings[i][0], headings[i][1],
+        Label22[i] = AddLabel(page, ControlArrayName("Label22", i), headings[i][0], headings[i][1],
                               MakeFont("Calibri", 12, true, false, true));
     Label1 = AddLabel(page, "Label1", 255, 4545, MakeFont("Calibri", 9), {}, 11100, 1215);
 
@@ -94,10 +89,10 @@ frmPictures::frmPictures()
     Label5 = AddLabel(bars, "Label5", 4125, 615, MakeFont("Calibri", 9), Dashboard::Scale);
     const char* groups[2] = {"5 STRATEGIC HR P&&L Impact Areas:", "11 TACTICAL Employee LifeCycle Areas:"};
     for (int i = 0; i < 2; ++i) {
-        Label4[i + 1] = AddLabel(bars, Indexed("Label4", i + 1), 0, i == 0 ? 600 : 4200,
+        Label4[i + 1] = AddLabel(bars, ControlArrayName("Label4", i + 1), 0, i == 0 ? 600 : 4200,
                                  MakeFont("Calibri", 12, true), groups[i], 4110, 285);
         Label4[i + 1]->SetAlignment(FormLabel::Center);
-        Label4[i == 0 ? 0 : 3] = AddLabel(bars, Indexed("Label4", i == 0 ? 0 : 3), 6990, i == 0 ? 630 : 4200,
+        Label4[i == 0 ? 0 : 3] = AddLabel(bars, ControlArrayName("Label4", i == 0 ? 0 : 3), 6990, i == 0 ? 630 : 4200,
                                           MakeFont("Calibri", 12, true), "AVG SCORE*:  100%", 1995, 285);
     }
     const double nameTops[16] = {1215, 1830, 2430, 3045, 3660, 4575, 4935, 5295,
@@ -111,7 +106,7 @@ frmPictures::frmPictures()
             name = "Minimizing Costly Turnover";
         else if (k == 9)
             name = "Payroll && Tax Admin";
-        Label3[k] = AddLabel(bars, Indexed("Label3", k), 320, nameTops[k], MakeFont("Calibri", 12, true), name, 3780,
+        Label3[k] = AddLabel(bars, ControlArrayName("Label3", k), 320, nameTops[k], MakeFont("Calibri", 12, true), name, 3780,
                              285);
         Label3[k]->SetAlignment(FormLabel::RightJustify);
         const double height = strategic ? 375 : 300;
@@ -127,13 +122,13 @@ frmPictures::frmPictures()
         Twips::Move(bar, 4155, trackTops[k], 2760, height);
         Shape1[2 * k] = track;
         Shape1[2 * k + 1] = bar;
-        Label6[k] = AddLabel(bars, Indexed("Label6", k), 6960, trackTops[k] + (strategic ? 90 : 60),
+        Label6[k] = AddLabel(bars, ControlArrayName("Label6", k), 6960, trackTops[k] + (strategic ? 90 : 60),
                              MakeFont("Calibri", 8.25, false, true));
     }
     const double lineX[4] = {4155, 5265, 6360, 6915};
     for (int i = 0; i < 4; ++i) {
         Line1[i] = new FormLine(bars);
-        Line1[i]->setObjectName(QString::fromStdString(Indexed("Line1", i)));
+        Line1[i]->setObjectName(QString::fromStdString(ControlArrayName("Line1", i)));
         Line1[i]->SetEnds(lineX[i], 870, lineX[i], 8515);
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/SymbolFonts.h"
+#include "platform/forms/Twips.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -395,4 +396,21 @@ void FormImage::PaintContent(QPainter& painter)
         painter.drawPixmap(rect(), picture_);
     else
         painter.drawPixmap(0, 0, picture_);
+}
+
+std::string ControlArrayName(const char* name, int index)
+{
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+FormLabel* NewAutoSizeLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
+                            const std::string& caption)
+{
+    auto* label = new FormLabel(caption, parent);
+    label->setObjectName(QString::fromStdString(name));
+    label->setFont(font);
+    label->SetBackStyle(FormControl::Transparent);
+    label->SetAutoSize(true);
+    Twips::Move(label, left, top);
+    return label;
 }

@@ -29,11 +29,6 @@ using namespace ConnectionsLook;
 using PublicVariables::NumberOfBuckets;
 using PublicVariables::TotalNoItems;
 
-std::string Indexed(const char* name, int index)
-{
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, double width, double height,
                     const QFont& font, const std::string& caption = {})
 {
@@ -42,19 +37,6 @@ FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, doubl
     label->setFont(font);
     label->SetBackStyle(FormControl::Transparent);
     Twips::Move(label, left, top, width, height);
-    return label;
-}
-
-// A transparent label that takes its text's size.
-FormLabel* AddAutoLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
-                        const std::string& caption = {})
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    label->SetAutoSize(true);
-    Twips::Move(label, left, top);
     return label;
 }
 
@@ -148,7 +130,7 @@ void frmViewValue::BuildControls()
     const double panelTops[3] = {0, 4580, 9150};
     const double panelHeights[3] = {4590, 4650, 1125};
     for (int i = 0; i < 3; ++i)
-        Frame5[i] = AddPanel(area, Indexed("Frame5", i), panelTops[i], panelHeights[i]);
+        Frame5[i] = AddPanel(area, ControlArrayName("Frame5", i), panelTops[i], panelHeights[i]);
     Frame2 = AddPanel(area, "Frame2", panelTops[0], panelHeights[0]);
     Frame3 = AddPanel(area, "Frame3", panelTops[1], panelHeights[1]);
     Frame4 = AddPanel(area, "Frame4", panelTops[2], panelHeights[2]);
@@ -156,18 +138,18 @@ void frmViewValue::BuildControls()
     const char* headings[3] = {"Business / Profit && Loss Strategies", "HR Strategies (impacting Profits)",
                                "HR Tactics (impacting HR Strategies)"};
     for (int i = 0; i < 3; ++i)
-        Label4[i] = AddAutoLabel(panels[i], Indexed("Label4", i), 105, 0, headingFont, headings[i]);
+        Label4[i] = NewAutoSizeLabel(panels[i], ControlArrayName("Label4", i), 105, 0, headingFont, headings[i]);
 
     for (int k = 0; k < Strategies; ++k) {
         FormFrame* panel = k < 7 ? Frame2 : k < AllItems ? Frame3 : Frame4;
         FormLabel* label = nullptr;
         if (k < AllItems) {
-            label = AddAutoLabel(panel, Indexed("Label2", k), 180, StrategyTops[static_cast<std::size_t>(k)],
+            label = NewAutoSizeLabel(panel, ControlArrayName("Label2", k), 180, StrategyTops[static_cast<std::size_t>(k)],
                                  strategyFont);
-            Label5[k] = AddAutoLabel(panel, Indexed("Label5", k), 660, SubCaptionTops[static_cast<std::size_t>(k)],
+            Label5[k] = NewAutoSizeLabel(panel, ControlArrayName("Label5", k), 660, SubCaptionTops[static_cast<std::size_t>(k)],
                                      MakeFont("Arial", 9));
         } else {
-            label = AddLabel(panel, Indexed("Label2", k), 105, 360, 5310, 690, strategyFont);
+            label = AddLabel(panel, ControlArrayName("Label2", k), 105, 360, 5310, 690, strategyFont);
             label->SetWordWrap(true);
         }
         label->SetBackStyle(FormControl::Opaque);  // until the load makes it transparent
@@ -178,7 +160,7 @@ void frmViewValue::BuildControls()
 
         // The mark stands at the row's right end, level with its label.
         const double top = k < AllItems ? StrategyTops[static_cast<std::size_t>(k)] - 60 : 360;
-        FormLabel* mark = AddLabel(panel, Indexed("Label7", k), k < AllItems ? 5045 : 5085, top, 375, 420,
+        FormLabel* mark = AddLabel(panel, ControlArrayName("Label7", k), k < AllItems ? 5045 : 5085, top, 375, 420,
                                    MakeFont("Wingdings", 15.75, true), "\xC3\xBC");
         mark->SetAlignment(FormLabel::Center);
         if (IsBusiness(k))
@@ -200,7 +182,7 @@ void frmViewValue::BuildControls()
     Twips::SetWidth(Check2, std::max(1170.0, Twips::FromPixels(Check2->sizeHint().width())));
     const double headlineLefts[2] = {5460, 10400};
     for (int i = 0; i < 2; ++i)
-        Label3[i] = AddLabel(area, Indexed("Label3", i), headlineLefts[i], 795, 4740, 960,
+        Label3[i] = AddLabel(area, ControlArrayName("Label3", i), headlineLefts[i], 795, 4740, 960,
                              MakeFont("Arial", 9.75, true));
 
     List1 = new FormListBox(area);
@@ -217,7 +199,7 @@ void frmViewValue::BuildControls()
     const double stripeWidths[3] = {800, 800, 400};
     const long stripeColors[3] = {Red, Yellow, Green};
     for (int i = 0; i < 3; ++i) {
-        Shape4[i] = AddBar(area, Indexed("Shape4", i), stripeLefts[i], 1785, stripeWidths[i], 85, false);
+        Shape4[i] = AddBar(area, ControlArrayName("Shape4", i), stripeLefts[i], 1785, stripeWidths[i], 85, false);
         Shape4[i]->SetFillColor(stripeColors[i]);
     }
     Shape1 = AddBar(area, "Shape1", 13215, 1485, 2000, 330, true);
@@ -240,7 +222,7 @@ void frmViewValue::BuildControls()
     Label6->SetWordWrap(true);
     const double choiceTops[3] = {1975, 2495, 3015};
     for (int i = 0; i < 3; ++i) {
-        Check1[i] = AddCheckBox(Frame1, Indexed("Check1", i), 215, choiceTops[i], 6000, 330,
+        Check1[i] = AddCheckBox(Frame1, ControlArrayName("Check1", i), 215, choiceTops[i], 6000, 330,
                                 MakeFont("Arial", 14.25), "Check1");
         Check1[i]->SetValue(vbChecked);
         Check1[i]->SetVisible(false);

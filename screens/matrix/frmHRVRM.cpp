@@ -21,11 +21,6 @@ namespace {
 using namespace MatrixLook;
 using PublicVariables::ShowFullHRVM;
 
-std::string Indexed(const char* name, int index)
-{
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 FormLabel* AddLabel(QWidget* parent, const std::string& name, const Place& place)
 {
     auto* label = new FormLabel(parent);
@@ -80,15 +75,15 @@ void frmHRVRM::BuildControls()
 {
     QWidget* area = client();
     for (int i = 0; i < GridLabels; ++i)
-        Label1[i] = AddLabel(area, Indexed("Label1", i), DesignPlace(i));
+        Label1[i] = AddLabel(area, ControlArrayName("Label1", i), DesignPlace(i));
     // The totals pointer overlaps the first total by a twip or so; the
     // totals stay in front, so that their borders are whole.
     for (int j = 0; j < CountColumns; ++j)
         Label1[Total(j)]->raise();
     for (int i = 0; i < 10; ++i)
-        Label3[i] = AddAutoLabel(area, Indexed("Label3", i), SubCaptionPlace(i), true);
+        Label3[i] = AddAutoLabel(area, ControlArrayName("Label3", i), SubCaptionPlace(i), true);
     for (int i = 0; i < 5; ++i) {
-        Label2[i] = AddAutoLabel(area, Indexed("Label2", i), ExplanatoryPlace(i), false);
+        Label2[i] = AddAutoLabel(area, ControlArrayName("Label2", i), ExplanatoryPlace(i), false);
         Label2[i]->SetVisible(false);
     }
     Label4 = AddLabel(area, "Label4", NotePlace);

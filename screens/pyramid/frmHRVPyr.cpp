@@ -121,11 +121,6 @@ const char* const HoverTexts[Boxes] = {
     "that can help a business.",
 };
 
-std::string Indexed(const char* name, int index)
-{
-    return std::string(name) + "(" + std::to_string(index) + ")";
-}
-
 FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, double width, double height,
                     const QFont& font, const std::string& caption = {})
 {
@@ -134,19 +129,6 @@ FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, doubl
     label->setFont(font);
     label->SetWordWrap(true);
     Twips::Move(label, left, top, width, height);
-    return label;
-}
-
-// A transparent label that takes its text's size.
-FormLabel* AddAutoLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
-                        const std::string& caption)
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    label->SetAutoSize(true);
-    Twips::Move(label, left, top);
     return label;
 }
 
@@ -200,9 +182,9 @@ void frmHRVPyr::BuildControls()
     const double legendTops[2] = {45, 270};
     const char* legendTexts[2] = {"= WHY it's important", "= HOW it's accomplished / impacted"};
     for (int i = 0; i < 2; ++i) {
-        Label9[i] = AddAutoLabel(area, Indexed("Label9", i), 45, legendTops[i], MakeFont(ArrowFont, 8.25),
+        Label9[i] = NewAutoSizeLabel(area, ControlArrayName("Label9", i), 45, legendTops[i], MakeFont(ArrowFont, 8.25),
                                  i == 0 ? Up : Down);
-        Label10[i] = AddAutoLabel(area, Indexed("Label10", i), 260, legendTops[i], MakeFont("Arial", 6.75),
+        Label10[i] = NewAutoSizeLabel(area, ControlArrayName("Label10", i), 260, legendTops[i], MakeFont("Arial", 6.75),
                                   legendTexts[i]);
     }
 
@@ -218,7 +200,7 @@ void frmHRVPyr::BuildControls()
         const double width = tier == ProfitAndLoss ? 1665 : tier == Strategies ? 1800 : 1320;
         const double height = tier == ProfitAndLoss ? 1050 : tier == Strategies ? 900 : 750;
         const double points = tier == ProfitAndLoss ? 11.25 : tier == Strategies ? 9.75 : 9;
-        FormLabel* box = AddLabel(area, Indexed("Label2", k), p.left, p.top, width, height,
+        FormLabel* box = AddLabel(area, ControlArrayName("Label2", k), p.left, p.top, width, height,
                                   MakeFont("Arial", points, true), p.caption);
         box->SetBorderStyle(FormControl::FixedSingle);
         box->SetAlignment(FormLabel::Center);
@@ -229,7 +211,7 @@ void frmHRVPyr::BuildControls()
     }
     for (int k = 0; k < Boxes; ++k) {
         const BoxPlace& p = Places[k];
-        Label8[k] = AddAutoLabel(area, Indexed("Label8", k), p.arrowLeft, p.arrowTop, MakeFont(ArrowFont, 9.75),
+        Label8[k] = NewAutoSizeLabel(area, ControlArrayName("Label8", k), p.arrowLeft, p.arrowTop, MakeFont(ArrowFont, 9.75),
                                  TierOf(k) == ProfitAndLoss ? Up : Down);
         Label8[k]->SetVisible(false);
     }
@@ -246,7 +228,7 @@ void frmHRVPyr::BuildControls()
     };
     for (int i = 0; i < 5; ++i) {
         const auto& t = texts[i];
-        FormLabel* text = AddLabel(area, Indexed("Label11", i), t.left, t.top, t.width, t.height,
+        FormLabel* text = AddLabel(area, ControlArrayName("Label11", i), t.left, t.top, t.width, t.height,
                                    MakeFont("Arial", i == 4 ? 12 : 18, true), t.caption);
         text->SetAlignment(FormLabel::Center);
         text->SetBackColor(White);
@@ -260,14 +242,14 @@ void frmHRVPyr::BuildControls()
     Label3 = AddLabel(area, "Label3", 1012, 4920, 13560, 585, MakeFont("Arial", 11.25, true));
     Label3->SetBackStyle(FormControl::Transparent);
     Label3->SetAlignment(FormLabel::Center);
-    Label4 = AddAutoLabel(area, "Label4", 300, 4905, MakeFont("Arial", 6.75), "Font Size");
-    Label5 = AddAutoLabel(area, "Label5", 14580, 4890, MakeFont("Arial", 6.75), "# Columns");
+    Label4 = NewAutoSizeLabel(area, "Label4", 300, 4905, MakeFont("Arial", 6.75), "Font Size");
+    Label5 = NewAutoSizeLabel(area, "Label5", 14580, 4890, MakeFont("Arial", 6.75), "# Columns");
     const struct {
         double left, top;
         const char* caption;
     } links[4] = {{300, 5085, "Up"}, {300, 5265, "Down"}, {14955, 5070, "More"}, {14955, 5250, "Less"}};
     for (int i = 0; i < 4; ++i) {
-        Label7[i] = AddAutoLabel(area, Indexed("Label7", i), links[i].left, links[i].top,
+        Label7[i] = NewAutoSizeLabel(area, ControlArrayName("Label7", i), links[i].left, links[i].top,
                                  MakeFont("Arial", 6.75, false, false, true), links[i].caption);
         Label7[i]->setCursor(Cursors::Hand());
         connect(Label7[i], &FormControl::Click, this, [this, i] { Label7_Click(i); });
