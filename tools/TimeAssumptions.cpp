@@ -115,7 +115,7 @@ std::unique_ptr<Workbook> StandAloneSheet()
         run.Do([&] {
             const CellFont font = sheet.styleAt(sheetRow, 2).font;
             const int lines = std::max(WrappedLines(name, font, NameWidth), WrappedLines(factors, font, FactorsWidth));
-            ImpactParts::FitRowToLines(sheet, sheetRow, lines, font.size);
+            Spreadsheet::GrowRowToLines(sheet, sheetRow, lines, font.size);
         });
         ++sheetRow;
     });

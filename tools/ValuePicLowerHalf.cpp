@@ -144,7 +144,7 @@ void WriteFrame(Run& run, Worksheet& sheet)
         int lines = 1;
         for (int flag = FirstFlag; flag <= LastFlag; ++flag)
             lines = std::max(lines, WrappedLines(StrategyHeading(flag), font, StrategyWidth));
-        ImpactParts::FitRowToLines(sheet, HeadingRow, lines, font.size);
+        Spreadsheet::GrowRowToLines(sheet, HeadingRow, lines, font.size);
     });
 }
 

@@ -178,6 +178,13 @@ double RowHeightForFont(double points)
     return std::round(pixels) * 0.75;
 }
 
+void GrowRowToLines(Worksheet& sheet, int row, int lines, double points)
+{
+    const double height = lines * RowHeightForFont(points);
+    if (height > sheet.rowHeight(row))
+        sheet.Rows(row).SetRowHeight(height);
+}
+
 double Worksheet::defaultRowHeight() const
 {
     return defaultRowHeightSet_ ? defaultRowHeight_ : RowHeightForFont(defaultStyle_.font.size);

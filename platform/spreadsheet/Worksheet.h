@@ -28,6 +28,12 @@ inline constexpr double StandardRowHeight = 15.0;
 // The height in points a row needs for a font of this size in points.
 double RowHeightForFont(double points);
 
+class Worksheet;
+// Gives a row the height of `lines` lines of that font size, unless it is
+// already that high: the spreadsheet application grows a row of wrapped
+// text by itself, the model sizes rows by their fonts only.
+void GrowRowToLines(Worksheet& sheet, int row, int lines, double points);
+
 class Worksheet : public Sheet {
 public:
     // All cells.

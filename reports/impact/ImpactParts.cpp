@@ -130,13 +130,6 @@ void ObjectiveLabel(CellRange cell)
     TextCell(cell, "Business Impact Objective:", 13, true);
 }
 
-void FitRowToLines(Worksheet& sheet, int row, int lines, double size)
-{
-    const double height = lines * RowHeightForFont(size);
-    if (height > sheet.rowHeight(row))
-        sheet.Rows(row).SetRowHeight(height);
-}
-
 int LineCount(const std::string& text)
 {
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -169,7 +162,7 @@ void CountWithUnderlinedNew(CellRange cell, int count, const std::string& rest)
 void ObjectiveTitle(CellRange cell, const std::string& title)
 {
     cell.SetValue(title);
-    FitRowToLines(cell.Parent(), cell.Row(), LineCount(title), 12);
+    GrowRowToLines(cell.Parent(), cell.Row(), LineCount(title), 12);
     cell.Font().SetBold(true);
     cell.Font().SetSize(12);
     cell.SetHorizontalAlignment(3);
@@ -199,7 +192,7 @@ void MarkLabels(Worksheet& sheet, int row, bool twoLines)
     marks.Font().SetSize(6);
     marks.Font().SetBold(true);
     // On one line the labels are still wider than their columns and wrap.
-    FitRowToLines(sheet, row, 2, 6);
+    GrowRowToLines(sheet, row, 2, 6);
 }
 
 void CurrentItemRow(WorkbookFrame::Run& run, Worksheet& sheet, int row, const Item& item, bool openMark)

@@ -69,10 +69,6 @@ void ListColumnWidths(WorkbookFrame::Run& run, Spreadsheet::Worksheet& sheet, do
 void TextCell(Spreadsheet::CellRange cell, const std::string& text, double size, bool bold = false);
 // "Business Impact Objective:", bold, 13 pt.
 void ObjectiveLabel(Spreadsheet::CellRange cell);
-// A row whose wrapped cell shows `lines` lines of `size`-point text: the
-// spreadsheet application fits such a row to its text, the workbook keeps
-// a font's one-line height, so the row is given the height of those lines.
-void FitRowToLines(Spreadsheet::Worksheet& sheet, int row, int lines, double size);
 // The lines of a text broken at its line feeds.
 int LineCount(const std::string& text);
 

@@ -183,7 +183,7 @@ std::unique_ptr<Workbook> BuildPicture(Variation variation)
     const int band2Heading = depth + 10;
     // The longer area names take two lines in both bands.
     for (const int row : {6, band2Heading})
-        run.Do([&] { FitRowToLines(sheet, row, 2, 11); });
+        run.Do([&] { GrowRowToLines(sheet, row, 2, 11); });
     for (int area = 1; area <= 11; ++area) {
         const Area& a = Areas[area - 1];
         const int headingRow = a.band == 1 ? 6 : band2Heading;

@@ -128,7 +128,7 @@ void WriteHeader(Run& run, Worksheet& sheet, Kind kind)
             cell.SetValue(objective.heading);
         });
     // "Long Term Cost Containment" takes two lines.
-    run.Do([&] { FitRowToLines(sheet, 7, 2, 11); });
+    run.Do([&] { GrowRowToLines(sheet, 7, 2, 11); });
 }
 
 // One objective's column: each section's heading in upper case over its

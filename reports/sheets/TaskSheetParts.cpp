@@ -117,7 +117,7 @@ void WriteMarkLabels(Run& run, CellRange first)
         cells.Font().SetBold(true);
         cells.Font().SetSize(6);
     });
-    FitWrappedLines(run, first, 2, 6);
+    run.Do([&] { GrowRowToLines(first.Parent(), first.Row(), 2, 6); });
 }
 
 void WriteYellowBox(Run& run, CellRange cell, const std::string& caption)
@@ -131,15 +131,6 @@ void WriteYellowBox(Run& run, CellRange cell, const std::string& caption)
         cell.Interior().SetColor(Rgb(255, 204, 0));
         cell.SetWrapText(true);
         cell.Borders().SetWeight(xlMedium);
-    });
-}
-
-void FitWrappedLines(Run& run, CellRange cell, int lines, double points)
-{
-    run.Do([&] {
-        const double height = lines * RowHeightForFont(points);
-        if (cell.RowHeight() < height)
-            cell.EntireRow().SetRowHeight(height);
     });
 }
 

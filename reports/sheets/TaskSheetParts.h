@@ -58,11 +58,6 @@ void WriteHeading(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, const st
 // filled RGB(255, 204, 0), with a medium border.
 void WriteYellowBox(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, const std::string& caption);
 
-// The row of the cell at least as high as `lines` lines of `points`: the
-// spreadsheet application grows a row of its own accord to show the wrapped
-// lines of its cells, this layer sizes rows by their fonts only.
-void FitWrappedLines(WorkbookFrame::Run& run, Spreadsheet::CellRange cell, int lines, double points);
-
 // "Exec Time", "Admin Time", "Fees / Costs" in the cell and the two right of
 // it: centred, bottom-aligned, wrapped, bold, 6 point; the row as high as
 // two lines of them.

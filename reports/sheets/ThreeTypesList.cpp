@@ -173,7 +173,7 @@ std::unique_ptr<Workbook> mnuShow3GroupedList_Click()
         });
         WriteHeading(run, sheet, type);
         // Each heading wraps to two lines, which the application's row shows.
-        TaskSheetParts::FitWrappedLines(run, sheet.Cells(2, type.column), 2, 14);
+        run.Do([&] { GrowRowToLines(sheet, 2, 2, 14); });
         const int top = row - (type.subLineRows - 1);
         run.Do([&] {
             sheet.Range(top, type.column, row, type.column).Merge();
@@ -239,8 +239,8 @@ std::unique_ptr<Workbook> Create3GroupedListWithHeadings()
         WriteHeading(run, sheet, type);
         run.Do([&] { sheet.Cells(3, type.column).SetValue(ShortSubLine(type.type, placed)); });
         // Headings and sub-lines wrap to two lines.
-        TaskSheetParts::FitWrappedLines(run, sheet.Cells(2, type.column), 2, 9);
-        TaskSheetParts::FitWrappedLines(run, sheet.Cells(3, type.column), 2, 9);
+        run.Do([&] { GrowRowToLines(sheet, 2, 2, 9); });
+        run.Do([&] { GrowRowToLines(sheet, 3, 2, 9); });
     }
 
     run.Do([&] {
