@@ -1,4 +1,4 @@
-#include "core/PublicVariables.h"
+#include "home/StartUp.h"
 
 #include <QApplication>
 

@@ -9,7 +9,6 @@
 #include "core/LoadArrayOfServices.h"
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
-#include "core/zTestModuleForStuff.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
@@ -19,6 +18,7 @@
 #include "platform/spreadsheet/Workbook.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include "tests/core/CoreTestSupport.h"
 

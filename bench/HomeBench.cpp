@@ -5,6 +5,7 @@
 #include "bench/BenchSupport.h"
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
+#include "home/StartUp.h"
 #include "home/frmHome.h"
 #include "platform/forms/Controls.h"
 #include "survey/frmSurvey.h"

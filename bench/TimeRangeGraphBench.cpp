@@ -3,9 +3,9 @@
 // the offering list trimmed by size and reset.
 #include "bench/BenchSupport.h"
 #include "core/PublicVariables.h"
-#include "core/zTestModuleForStuff.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/TimeRangeGraph.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include <benchmark/benchmark.h>
 

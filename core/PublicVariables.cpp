@@ -1,14 +1,5 @@
 #include "core/PublicVariables.h"
 
-#include "core/Preferences.h"
-#include "core/RankingTaskList.h"
-#include "core/frmSplash3.h"
-#include "home/frmHome.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/EndProgram.h"
-#include "platform/forms/Controls.h"
-#include "survey/frmSurvey.h"
 
 #include <cctype>
 
@@ -236,8 +227,6 @@ void SetEditionSwitches(EditionPreset preset)
     IsFreeVersion = false;
 }
 
-namespace {
-
 // What follows the conflict rule and needs no form: links, look and the
 // values derived from the sales switch.
 void SetLinksLookAndDerivedValues()
@@ -254,61 +243,11 @@ void SetLinksLookAndDerivedValues()
     SetEditionDerivedValues();
 }
 
-// Keeps the start screen up until the deadline on the clock: it repaints and
-// answers its picture's click, while no other window takes input.
-void WaitWithStartScreen()
-{
-    WaitAnsweringOnly(Now() + StartScreenWaitDays, frmSplash3::instance().Image2);
-}
-
-}  // namespace
-
-double StartScreenWaitDays = 0.000025;
-
 void SetEdition(EditionPreset preset)
 {
     SetEditionSwitches(preset);
     RunIdentityChain();
     SetLinksLookAndDerivedValues();
-}
-
-void Main(EditionPreset preset)
-{
-    SetEditionSwitches(preset);
-    StartWithEditionSwitches();
-}
-
-void StartWithEditionSwitches()
-{
-    RunIdentityChain();
-    if (EditionSwitchesConflict()) {
-        Dialogs::MsgBox("Product conflict error (boolean toggles)", Dialogs::vbOKOnly);
-        EndProgram();
-        return;
-    }
-    Dialogs::SetApplicationTitle(ProductLongName);
-    SetLinksLookAndDerivedValues();
-    if (IsSalesEdition) {
-        CreateImpactSheets = 0;
-        ShowSelectedSolutionsAndImpact = false;
-    } else {
-        CreateImpactSheets = Preferences::Read(Preferences::Key::CreateImpactSheets);
-        ShowSelectedSolutionsAndImpact = Preferences::Read(Preferences::Key::ShowSelectedSolutionsAndImpact);
-    }
-
-    frmSplash3::instance().Show();
-    WaitWithStartScreen();
-    frmSurvey::instance();
-    frmHome& home = frmHome::instance();
-    home.Show();
-    if (!IsSalesEdition) {
-        if (CreateImpactSheets == 1)
-            RankingTaskList::RankTaskList(true);
-        else if (CreateImpactSheets == 2)
-            RankingTaskList::RankTaskList(false);
-    }
-    home.UpdateDashboardHome();
-    frmSplash3::unload();
 }
 
 }  // namespace PublicVariables

@@ -17,17 +17,6 @@ enum class EditionPreset { Dunmere, Korvex };
 // is a Boolean cell, which reads back as -1 and 0.
 namespace PublicVariables {
 
-// The entry procedure of both programs: fixes the edition, shows the start
-// screen, loads the survey form (the program's loader) and shows the home
-// form. Returns when the event loop is to take over, or at once after the
-// edition conflict message (the program has then been ended).
-void Main(EditionPreset preset);
-// The start-up from the identity chain on, with the edition switches as they
-// are set (Main sets them from the preset first).
-void StartWithEditionSwitches();
-// How long the start screen stays up at least, in days (0.000025, 2.16 s).
-extern double StartScreenWaitDays;
-
 // ---------------------------------------------------------------------------
 // The profile arrays (rows and columns inclusive, fixed for the process).
 
@@ -113,6 +102,9 @@ void RunIdentityChain();
 void SetSalesProductIdentity();
 // True when the switches combine to no valid edition.
 bool EditionSwitchesConflict();
+// What follows the conflict rule and needs no form: links, the report look
+// and the values derived from the sales switch.
+void SetLinksLookAndDerivedValues();
 // FeeExtraOrAffiliate, NumberOfBuckets and NumberOfContinueds from
 // IsSalesEdition.
 void SetEditionDerivedValues();

@@ -1,7 +1,7 @@
 #include "exchange/SurveyWorkbook.h"
 
 #include "core/PublicVariables.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <algorithm>
 #include <string>

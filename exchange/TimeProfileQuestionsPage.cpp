@@ -2,7 +2,7 @@
 
 #include "core/PublicVariables.h"
 #include "home/frmHome.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <array>
 #include <string>

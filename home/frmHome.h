@@ -17,7 +17,7 @@ class QRadioButton;
 // The home form, the hub of the program: the four step panels, the HR value
 // pyramid with its pointer feedback, the HR dashboard, and the menu bar from
 // which every command starts. Its menu layout follows the edition switches
-// (core/VersionController.h).
+// (home/VersionController.h).
 class frmHome : public FormBase, public SingleForm<frmHome> {
     Q_OBJECT
 public:

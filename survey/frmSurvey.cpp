@@ -5,9 +5,8 @@
 #include "core/LogoFiles.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
-#include "core/UnloadAndSave.h"
-#include "core/zTestModuleForStuff.h"
 #include "home/HomePictures.h"
+#include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
 #include "platform/Settings.h"
 #include "platform/forms/Colors.h"
@@ -18,6 +17,7 @@
 #include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
 #include "survey/SurveyGrid.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include <QEvent>
 #include <QLineEdit>

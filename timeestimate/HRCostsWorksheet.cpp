@@ -3,7 +3,7 @@
 #include "core/PublicVariables.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "timeestimate/WorksheetParts.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "timeestimate/HRTimeWorksheet.h"
 
 #include "core/PublicVariables.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "timeestimate/WorksheetParts.h"
 
 #include <string>

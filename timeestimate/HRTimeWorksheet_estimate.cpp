@@ -5,7 +5,7 @@
 
 #include "core/PublicVariables.h"
 #include "platform/Numbers.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <stdexcept>
 #include <string>

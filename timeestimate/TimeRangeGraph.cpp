@@ -4,8 +4,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/forms/Controls.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "timeestimate/TimeFactors.h"
-#include "timeestimate/WorkbookFrame.h"
 #include "timeestimate/frmTimeWksht.h"
 
 #include <array>

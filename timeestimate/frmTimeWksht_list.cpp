@@ -3,12 +3,12 @@
 #include "timeestimate/frmTimeWksht.h"
 
 #include "core/PublicVariables.h"
-#include "core/zTestModuleForStuff.h"
 #include "platform/Dialogs.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Controls.h"
 #include "timeestimate/TimeFactors.h"
 #include "timeestimate/frmTimeWksht_parts.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include <QLineEdit>
 #include <QPushButton>

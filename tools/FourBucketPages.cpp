@@ -6,8 +6,8 @@
 #include "core/PublicVariables.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include <string>
 #include <string_view>

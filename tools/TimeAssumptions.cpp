@@ -7,8 +7,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/spreadsheet/TextFit.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
-#include "timeestimate/WorkbookFrame.h"
 #include "tools/ToolsParts.h"
 
 #include <algorithm>

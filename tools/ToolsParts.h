@@ -2,7 +2,7 @@
 
 #include "platform/Variant.h"
 #include "platform/spreadsheet/Workbook.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 
 #include "core/PublicVariables.h"
 #include "platform/spreadsheet/TextFit.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
 #include "reports/sheets/SurveyAreaWalk.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "platform/spreadsheet/Workbook.h"
 #include "reports/cards/ScoreBar.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <functional>
 #include <memory>

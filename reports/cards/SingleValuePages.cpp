@@ -6,7 +6,7 @@
 #include "core/PublicVariables.h"
 #include "platform/Dialogs.h"
 #include "reports/cards/CardLayout.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <algorithm>
 #include <string>

@@ -5,8 +5,8 @@
 #include "reports/illustration/ValueIllustrations.h"
 
 #include "core/PublicVariables.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/illustration/IllustrationParts.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include <array>
 #include <string>

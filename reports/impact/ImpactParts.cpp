@@ -4,7 +4,7 @@
 #include "core/RankingTaskList.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "timeestimate/WorksheetParts.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "core/PublicVariables.h"
 #include "platform/Variant.h"
 #include "platform/spreadsheet/Workbook.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <string>
 #include <utility>

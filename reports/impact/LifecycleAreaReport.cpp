@@ -3,8 +3,8 @@
 
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include <optional>
 

@@ -5,8 +5,8 @@
 
 #include "core/PublicVariables.h"
 #include "platform/Dialogs.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
 #include "platform/Dialogs.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
 #include "timeestimate/HRCostsWorksheet.h"
-#include "timeestimate/WorkbookFrame.h"
 #include "timeestimate/WorksheetParts.h"
 
 namespace ValueImpactReports {

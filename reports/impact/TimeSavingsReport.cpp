@@ -4,8 +4,8 @@
 #include "reports/impact/ValueImpactReports.h"
 
 #include "core/PublicVariables.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/spreadsheet/Workbook.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <array>
 #include <memory>

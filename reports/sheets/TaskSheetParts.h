@@ -2,7 +2,7 @@
 
 #include "core/PublicVariables.h"
 #include "platform/spreadsheet/Workbook.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
-#include "core/UnloadAndSave.h"
+#include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Controls.h"

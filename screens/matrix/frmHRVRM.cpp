@@ -4,7 +4,7 @@
 #include "screens/matrix/frmHRVRM.h"
 
 #include "core/PublicVariables.h"
-#include "core/UnloadAndSave.h"
+#include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"

@@ -5,7 +5,7 @@
 
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
-#include "core/UnloadAndSave.h"
+#include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
 #include "platform/forms/ColumnList.h"
 #include "platform/forms/Controls.h"

@@ -1,5 +1,5 @@
+#include "reports/frame/WorkbookFrame.h"
 #include "timeestimate/HRCostsWorksheet.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include "WorksheetTestSupport.h"
 #include "platform/Clock.h"

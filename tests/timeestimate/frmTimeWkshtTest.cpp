@@ -2,13 +2,13 @@
 
 #include "WorksheetTestSupport.h"
 #include "core/ClientDataFileTestSupport.h"
-#include "core/zTestModuleForStuff.h"
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "timeestimate/HRTimeWorksheet.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "reports/sheets/TaskSheets.h"
 
 #include "TaskSheetsTestSupport.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <gtest/gtest.h>
 

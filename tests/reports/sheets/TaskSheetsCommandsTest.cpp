@@ -4,8 +4,8 @@
 #include "home/frmHome.h"
 #include "platform/Clock.h"
 #include "platform/forms/Menus.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "survey/frmSurvey.h"
-#include "timeestimate/WorkbookFrame.h"
 #include "timeestimate/WorksheetTestSupport.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "TaskSheetsTestSupport.h"
 #include "home/frmHome.h"
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "TaskSheetsTestSupport.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
+#include "reports/frame/WorkbookFrame.h"
 #include "survey/frmSurvey.h"
-#include "timeestimate/WorkbookFrame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "screens/connections/frmViewValue.h"
 
 #include "core/ClientDataFileTestSupport.h"
-#include "core/zTestModuleForStuff.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Twips.h"
 #include "screens/connections/ConnectionsLook.h"
@@ -11,6 +10,7 @@
 #include "support/Doubles.h"
 #include "support/SaveQuestion.h"
 #include "survey/frmSurvey.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include <QApplication>
 #include <QMouseEvent>

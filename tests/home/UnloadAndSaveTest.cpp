@@ -1,4 +1,4 @@
-#include "core/UnloadAndSave.h"
+#include "home/UnloadAndSave.h"
 
 #include "core/ClientDataFileTestSupport.h"
 #include "home/frmHome.h"

@@ -1,4 +1,4 @@
-#include "core/VersionController.h"
+#include "home/VersionController.h"
 
 #include "core/PublicVariables.h"
 #include "home/frmHome.h"

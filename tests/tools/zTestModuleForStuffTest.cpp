@@ -1,8 +1,8 @@
-#include "core/zTestModuleForStuff.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include "core/ClientDataFileTestSupport.h"
 #include "core/Preferences.h"
-#include "core/UnloadAndSave.h"
+#include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
 #include "platform/EndProgram.h"
 #include "platform/forms/Controls.h"

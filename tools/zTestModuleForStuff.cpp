@@ -1,4 +1,4 @@
-#include "core/zTestModuleForStuff.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include "core/LoadArrayOfServices.h"
 #include "core/Preferences.h"

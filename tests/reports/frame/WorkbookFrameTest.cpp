@@ -1,8 +1,8 @@
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
-#include "WorksheetTestSupport.h"
 #include "platform/Settings.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
+#include "timeestimate/WorksheetTestSupport.h"
 
 #include <QDir>
 

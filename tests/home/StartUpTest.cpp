@@ -1,15 +1,16 @@
-#include "core/PublicVariables.h"
+#include "home/StartUp.h"
 
 #include "core/CoreTestSupport.h"
 #include "core/Preferences.h"
+#include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
-#include "core/frmSplash3.h"
 #include "home/frmHome.h"
+#include "home/frmSplash3.h"
 #include "platform/Settings.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
-#include "survey/frmSurvey.h"
 #include "support/Doubles.h"
+#include "survey/frmSurvey.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

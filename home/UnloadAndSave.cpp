@@ -1,16 +1,16 @@
-#include "core/UnloadAndSave.h"
+#include "home/UnloadAndSave.h"
 
 #include "core/ClientDataFile.h"
-#include "core/CreateFolder.h"
 #include "core/PublicVariables.h"
 #include "core/RankingTaskList.h"
-#include "core/zTestModuleForStuff.h"
+#include "home/CreateFolder.h"
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
 #include "platform/forms/Controls.h"
 #include "survey/frmSurvey.h"
+#include "tools/zTestModuleForStuff.h"
 
 #include <memory>
 #include <string>

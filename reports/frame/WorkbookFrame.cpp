@@ -1,4 +1,4 @@
-#include "timeestimate/WorkbookFrame.h"
+#include "reports/frame/WorkbookFrame.h"
 
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"

@@ -1,4 +1,4 @@
-#include "core/frmSplash3.h"
+#include "home/frmSplash3.h"
 
 #include "core/PublicVariables.h"
 #include "core/WebLinks.h"

@@ -1,4 +1,4 @@
-#include "core/CreateFolder.h"
+#include "home/CreateFolder.h"
 
 #include "core/ClientDataFile.h"
 #include "core/PublicVariables.h"

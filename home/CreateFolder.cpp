@@ -1,7 +1,7 @@
-#include "core/CreateFolder.h"
+#include "home/CreateFolder.h"
 
 #include "core/PublicVariables.h"
-#include "core/UnloadAndSave.h"
+#include "home/UnloadAndSave.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"

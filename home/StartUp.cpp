@@ -1,0 +1,67 @@
+#include "home/StartUp.h"
+
+#include "core/Preferences.h"
+#include "core/RankingTaskList.h"
+#include "home/frmHome.h"
+#include "home/frmSplash3.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/EndProgram.h"
+#include "platform/forms/Controls.h"
+#include "survey/frmSurvey.h"
+
+namespace PublicVariables {
+
+namespace {
+
+// Keeps the start screen up until the deadline on the clock: it repaints and
+// answers its picture's click, while no other window takes input.
+void WaitWithStartScreen()
+{
+    WaitAnsweringOnly(Now() + StartScreenWaitDays, frmSplash3::instance().Image2);
+}
+
+}  // namespace
+
+double StartScreenWaitDays = 0.000025;
+
+void Main(EditionPreset preset)
+{
+    SetEditionSwitches(preset);
+    StartWithEditionSwitches();
+}
+
+void StartWithEditionSwitches()
+{
+    RunIdentityChain();
+    if (EditionSwitchesConflict()) {
+        Dialogs::MsgBox("Product conflict error (boolean toggles)", Dialogs::vbOKOnly);
+        EndProgram();
+        return;
+    }
+    Dialogs::SetApplicationTitle(ProductLongName);
+    SetLinksLookAndDerivedValues();
+    if (IsSalesEdition) {
+        CreateImpactSheets = 0;
+        ShowSelectedSolutionsAndImpact = false;
+    } else {
+        CreateImpactSheets = Preferences::Read(Preferences::Key::CreateImpactSheets);
+        ShowSelectedSolutionsAndImpact = Preferences::Read(Preferences::Key::ShowSelectedSolutionsAndImpact);
+    }
+
+    frmSplash3::instance().Show();
+    WaitWithStartScreen();
+    frmSurvey::instance();
+    frmHome& home = frmHome::instance();
+    home.Show();
+    if (!IsSalesEdition) {
+        if (CreateImpactSheets == 1)
+            RankingTaskList::RankTaskList(true);
+        else if (CreateImpactSheets == 2)
+            RankingTaskList::RankTaskList(false);
+    }
+    home.UpdateDashboardHome();
+    frmSplash3::unload();
+}
+
+}  // namespace PublicVariables
