@@ -10,8 +10,7 @@
 #include <vector>
 
 // The doubles the shared test main installs for every test. Each test runs
-// in a process of its own under CTest; the listener in the test main also
-// resets them between tests when the binary is run by hand.
+// in a process of its own (the test main refuses to run more in one).
 namespace TestDoubles {
 
 struct ShownBox {

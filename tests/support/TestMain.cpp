@@ -1,6 +1,7 @@
 // The shared main of every test: an offscreen QApplication, temporary config
 // and program folders, and the doubles of the platform layer.
 #include "support/Doubles.h"
+#include "support/OneTestPerProcess.h"
 
 #include "platform/Clock.h"
 #include "platform/EndProgram.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -49,16 +51,18 @@ void resetAll()
 
 }  // namespace TestDoubles
 
-namespace {
-class ResetBetweenTests : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { TestDoubles::resetAll(); }
-};
-}  // namespace
-
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as CTest's discovery does) runs none of them.
+    if (!GTEST_FLAG_GET(list_tests)) {
+        const int runs = OneTestPerProcess::SelectedRuns();
+        if (runs > 1) {
+            std::fputs(OneTestPerProcess::Refusal(runs).c_str(), stderr);
+            return 2;
+        }
+    }
 
     QTemporaryDir config;
     QTemporaryDir program;
@@ -76,6 +80,5 @@ int main(int argc, char** argv)
     Printing::SetBackend(&TestDoubles::printer());
     SetEndProgramHandler([] { ++TestDoubles::endCalls(); });
 
-    testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
     return RUN_ALL_TESTS();
 }
