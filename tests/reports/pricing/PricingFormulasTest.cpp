@@ -1,15 +1,11 @@
 // The estimates' formulas as a spreadsheet application computes them: the
 // saved workbooks of the pricing profile converted to csv by LibreOffice
-// headless, checked against the figures the hours and rates give. Skipped
-// where LibreOffice is not installed.
+// headless, checked against the figures the hours and rates give.
 #include "reports/pricing/ServiceHoursEstimates.h"
 
 #include "PricingTestSupport.h"
 #include "platform/spreadsheet/XlsxWriter.h"
-
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringList>
+#include "support/LibreOffice.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -76,9 +72,6 @@ using ComputedFormulas = Profile;
 
 TEST_F(ComputedFormulas, SumsAndCostsOfBothEstimates)
 {
-    const QString office = QStandardPaths::findExecutable("libreoffice");
-    if (office.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
     ASSERT_TRUE(ServiceHoursEstimates::mnuServiceHoursEstimate_Click());
     const auto book = ServiceHoursEstimates::mnuNEWservicesHrsEst_Click();
     ASSERT_TRUE(book);
@@ -89,18 +82,12 @@ TEST_F(ComputedFormulas, SumsAndCostsOfBothEstimates)
     sheet.Range("G9").SetValue(Variant(40.0));
     ASSERT_TRUE(Spreadsheet::SaveWorkbook(*book, folder + "/NEW_with_rates.xlsx").ok);
 
-    // Values unformatted (the last option), so the numbers come as numbers;
-    // a profile of its own so that no other LibreOffice interferes.
-    QProcess convert;
-    convert.start(office, QStringList{"-env:UserInstallation=file://" + QString::fromStdString(folder) + "/lo-profile",
-                                      "--headless", "--convert-to",
-                                      "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false,false",
-                                      "--outdir", QString::fromStdString(folder + "/csv"),
-                                      QString::fromStdString(folder + "/Service_Hours_Estimate.xlsx"),
-                                      QString::fromStdString(folder + "/NEW_Services_Hours_Estimate.xlsx"),
-                                      QString::fromStdString(folder + "/NEW_with_rates.xlsx")});
-    ASSERT_TRUE(convert.waitForFinished(120000)) << "LibreOffice did not finish";
-    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    // Values unformatted (the last option), so the numbers come as numbers.
+    const std::string failed = LibreOffice::Convert(
+        {folder + "/Service_Hours_Estimate.xlsx", folder + "/NEW_Services_Hours_Estimate.xlsx",
+         folder + "/NEW_with_rates.xlsx"},
+        "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,false,false", folder + "/csv", folder + "/lo-profile");
+    ASSERT_EQ(failed, "");
 
     // Summary hours 1 / 3 / 4, 8 / 0 / 8 and 0 / 16 / 16 (Payroll, HR,
     // Recruiter); costs are total hours times 75, 110 and 95.
