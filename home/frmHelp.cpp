@@ -3,24 +3,12 @@
 #include "core/PublicVariables.h"
 #include "home/Instructions.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-FormLabel* AddLabel(QWidget* parent, const char* name, const QFont& font)
-{
-    auto* label = new FormLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    return label;
-}
-
-}  // namespace
 
 frmHelp::frmHelp()
 {
@@ -28,18 +16,12 @@ frmHelp::frmHelp()
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QWidget* area = client();
 
-    Label4 = AddLabel(area, "Label4", MakeFont("Arial", 12, true, false, true));
-    Label4->SetAutoSize(true);
-    Twips::Move(Label4, 105, 60);
+    Label4 = NewLabel(area, "Label4", {105, 60}, {.font = MakeFont("Arial", 12, true, false, true), .autoSize = true});
     connect(Label4, &FormControl::DblClick, this, [this] { Label4_DblClick(); });
 
-    Label6 = AddLabel(area, "Label6", MakeFont("Arial", 9.75));
-    Label6->SetWordWrap(true);
-    Twips::Move(Label6, 105, 880, 13380, 2910);
+    Label6 = NewLabel(area, "Label6", {105, 880, 13380, 2910}, {.font = MakeFont("Arial", 9.75), .wordWrap = true});
 
-    Label3 = AddLabel(area, "Label3", MakeFont("Arial", 9.75, true));
-    Label3->SetAutoSize(true);
-    Twips::Move(Label3, 105, 3975);
+    Label3 = NewLabel(area, "Label3", {105, 3975}, {.font = MakeFont("Arial", 9.75, true), .autoSize = true});
 
     List1 = new QListWidget(area);
     List1->setObjectName("List1");
@@ -48,16 +30,13 @@ frmHelp::frmHelp()
     Twips::Move(List1, 105, 4245, 4620, 5910);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
-    Label2 = AddLabel(area, "Label2", MakeFont("MS Sans Serif", 8.25));
-    Label2->SetWordWrap(true);
-    Twips::Move(Label2, 4845, 3360, 8565, 900);
+    Label2 = NewLabel(area, "Label2", {4845, 3360, 8565, 900},
+                      {.font = MakeFont("MS Sans Serif", 8.25), .wordWrap = true});
 
-    Label1 = AddLabel(area, "Label1", MakeFont("Arial", 9.75));
-    Label1->SetBackStyle(FormControl::Opaque);
+    Label1 = NewLabel(area, "Label1", {4830, 4245, 8670, 4785},
+                      {.font = MakeFont("Arial", 9.75), .backStyle = FormControl::Opaque, .wordWrap = true});
     Label1->SetBackColor(Colors::vbWindowBackground);
     Label1->SetBorderStyle(FormControl::FixedSingle);
-    Label1->SetWordWrap(true);
-    Twips::Move(Label1, 4830, 4245, 8670, 4785);
 
     Close = new QPushButton("Close", area);
     Close->setObjectName("Close");

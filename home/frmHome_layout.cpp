@@ -8,6 +8,7 @@
 #include "home/frmHome_parts.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Menus.h"
@@ -22,48 +23,6 @@ namespace {
 
 using namespace PublicVariables;
 using namespace frmHomeParts;
-
-FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, double width, double height,
-                    const QFont& font, const std::string& caption = {})
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    label->SetWordWrap(true);
-    Twips::Move(label, left, top, width, height);
-    return label;
-}
-
-FormImage* AddImage(QWidget* parent, const std::string& name, double left, double top, double width, double height)
-{
-    auto* image = new FormImage(parent);
-    image->setObjectName(QString::fromStdString(name));
-    image->SetStretch(true);
-    Twips::Move(image, left, top, width, height);
-    return image;
-}
-
-FormFrame* AddFrame(QWidget* parent, const std::string& name, double left, double top, double width, double height,
-                    long color)
-{
-    auto* frame = new FormFrame(parent);
-    frame->setObjectName(QString::fromStdString(name));
-    frame->SetBorderStyle(FormControl::NoBorder);
-    frame->SetBackColor(color);
-    Twips::Move(frame, left, top, width, height);
-    return frame;
-}
-
-FormShape* AddFilledShape(QWidget* parent, double left, double top, double width, double height, long color)
-{
-    auto* shape = new FormShape(parent);
-    shape->SetFillStyle(FormShape::vbFSSolid);
-    shape->SetFillColor(color);
-    shape->SetBorderStyle(vbTransparent);
-    Twips::Move(shape, left, top, width, height);
-    return shape;
-}
 
 }  // namespace
 
@@ -101,7 +60,8 @@ void frmHome::BuildControls()
         });
         Option1[static_cast<std::size_t>(i)] = option;
     }
-    Label13 = NewAutoSizeLabel(area, "Label13", 13785, 4740, MakeFont("Calibri", 9.75), "Sorting...");
+    Label13 = NewLabel(area, "Label13", {13785, 4740},
+                       {.font = MakeFont("Calibri", 9.75), .caption = "Sorting...", .autoSize = true});
     Label13->SetVisible(false);
     // The item list pops up over the texts under the panels, not over the
     // panels themselves.
@@ -118,14 +78,19 @@ void frmHome::BuildPanels()
     Twips::Move(Check1, 2220, 10680, 1815, 195);
     connect(Check1, &FormCheckBox::Click, this, [this] { Check1_Click(); });
 
-    Label1 = NewAutoSizeLabel(area, "Label1", 420, 4365, MakeFont("Calibri", 18, false, true),
-                          "Easy 4-Step Sales Process \"Flow\"...");
+    Label1 = NewLabel(area, "Label1", {420, 4365},
+                      {.font = MakeFont("Calibri", 18, false, true), .caption = "Easy 4-Step Sales Process \"Flow\"...",
+                       .autoSize = true});
     Label1->setToolTip("Definition of \"Assessment\":  A Process to Determine the VALUE of Something");
-    Label10 = NewAutoSizeLabel(area, "Label10", 420, 4830, MakeFont("Calibri", 8.25),
-                           "Current folder in which reports / data is saved");
-    Label12 = NewAutoSizeLabel(area, "Label12", 420, 5070, MakeFont("Calibri", 8.25),
-                           "Link to Webpage of Comprehensive Instructions and Training   >>");
-    Label7 = NewAutoSizeLabel(area, "Label7", 480, 10680, MakeFont("Arial", 6.75), "Print Basic Instructions");
+    Label10 = NewLabel(area, "Label10", {420, 4830},
+                       {.font = MakeFont("Calibri", 8.25), .caption = "Current folder in which reports / data is saved",
+                        .autoSize = true});
+    Label12 = NewLabel(area, "Label12", {420, 5070},
+                       {.font = MakeFont("Calibri", 8.25),
+                        .caption = "Link to Webpage of Comprehensive Instructions and Training   >>",
+                        .autoSize = true});
+    Label7 = NewLabel(area, "Label7", {480, 10680},
+                      {.font = MakeFont("Arial", 6.75), .caption = "Print Basic Instructions", .autoSize = true});
     for (FormLabel* link : {Label10, Label12, Label7})
         link->setCursor(Cursors::Hand());
     connect(Label10, &FormControl::Click, this, [this] { Label10_Click(); });
@@ -140,30 +105,31 @@ void frmHome::BuildPanels()
     const double shadow[4][4] = {{30, 270, 3900, 3225}, {3820, 420, 3820, 1050}, {7660, 270, 3900, 1050},
                                  {11500, 420, 3900, 1050}};
     for (int i = 0; i < 4; ++i)
-        Frame2[i] = AddFrame(area, ControlArrayName("Frame2", i), shadow[i][0], shadow[i][1], shadow[i][2], shadow[i][3],
-                             Colors::RGB(192, 192, 192));
+        Frame2[i] = NewFrame(area, ControlArrayName("Frame2", i),
+                             {shadow[i][0], shadow[i][1], shadow[i][2], shadow[i][3]}, Colors::RGB(192, 192, 192));
     const int titles[4] = {0, 3, 4, 7};
     const int bodies[4] = {1, 2, 5, 6};
     const double bodySize[4][2] = {{3735, 5900}, {3495, 2820}, {3495, 2835}, {3495, 5900}};
     const char* designTitles[4] = {"", "2) Document A Company's                  Unique Employment Profile",
                                    "3) Quantify Time && Costs Spent           On HR", ""};
     for (int i = 0; i < 4; ++i) {
-        FormFrame* panel = AddFrame(area, ControlArrayName("Frame1", i), panelLeft[i], panelTop[i], 3900, 3900,
+        FormFrame* panel = NewFrame(area, ControlArrayName("Frame1", i), {panelLeft[i], panelTop[i], 3900, 3900},
                                     Colors::vbWhite);
         Frame1[i] = panel;
         Shape1[i] = new FormShape(panel);
         Shape1[i]->setObjectName(QString::fromStdString(ControlArrayName("Shape1", i)));
         Twips::Move(Shape1[i], 0, 0, 3700, 3900);
         const int t = titles[i];
-        Label9[t] = AddLabel(panel, ControlArrayName("Label9", t), t == 0 ? 135 : 120, 0, t == 0 ? 3495 : 3615,
-                             t == 0 ? 735 : 615, MakeFont("Calibri", 12.75, true), designTitles[i]);
+        Label9[t] = NewLabel(panel, ControlArrayName("Label9", t),
+                             {t == 0 ? 135.0 : 120.0, 0, t == 0 ? 3495.0 : 3615.0, t == 0 ? 735.0 : 615.0},
+                             {.font = MakeFont("Calibri", 12.75, true), .caption = designTitles[i], .wordWrap = true});
         const int b = bodies[i];
-        Label9[b] = AddLabel(panel, ControlArrayName("Label9", b), 120, 915, bodySize[i][0], bodySize[i][1],
-                             MakeFont("Calibri", 9.75));
-        Label6[i] = AddLabel(panel, ControlArrayName("Label6", i), i == 3 ? 45 : 40, 0, i == 3 ? 3240 : 3660,
-                             i == 3 ? 795 : 690, MakeFont("DejaVu Sans", 12), ClosedMarker);
+        Label9[b] = NewLabel(panel, ControlArrayName("Label9", b), {120, 915, bodySize[i][0], bodySize[i][1]},
+                             {.font = MakeFont("Calibri", 9.75), .wordWrap = true});
+        Label6[i] = NewLabel(panel, ControlArrayName("Label6", i),
+                             {i == 3 ? 45.0 : 40.0, 0, i == 3 ? 3240.0 : 3660.0, i == 3 ? 795.0 : 690.0},
+                             {.font = MakeFont("DejaVu Sans", 12), .caption = ClosedMarker});
         Label6[i]->SetAlignment(FormLabel::RightJustify);
-        Label6[i]->SetWordWrap(false);
         Label6[i]->setCursor(Cursors::Hand());
         Label6[i]->setToolTip("Click to Expand/Shrink");
         connect(Label6[i], &FormControl::Click, this, [this, i] { Label6_Click(i); });
@@ -171,13 +137,15 @@ void frmHome::BuildPanels()
     // The first panel's body runs 65 twips under the second panel, which
     // starts inside it; lying in front, it keeps the ends of its lines.
     Frame1[0]->stackUnder(Frame1[2]);
-    Label8 = NewAutoSizeLabel(Frame1[1], "Label8", 345, 650, MakeFont("Arial", 8.25, false, true),
-                          "( 187 of 187 Items Currently Checked )");
+    Label8 = NewLabel(Frame1[1], "Label8", {345, 650},
+                      {.font = MakeFont("Arial", 8.25, false, true),
+                       .caption = "( 187 of 187 Items Currently Checked )", .autoSize = true});
 
     const double marker[4][4] = {{495, -60, 420, 420}, {3825, -60, 270, 495}, {7650, -75, 270, 495},
                                  {11670, -15, 270, 495}};
     for (int i = 0; i < 4; ++i) {
-        Image3[i] = AddImage(area, ControlArrayName("Image3", i), marker[i][0], marker[i][1], marker[i][2], marker[i][3]);
+        Image3[i] = NewImage(area, ControlArrayName("Image3", i),
+                             {marker[i][0], marker[i][1], marker[i][2], marker[i][3]});
         Image3[i]->SetPicture(HomePictures::StepMarker(marker[i][2], marker[i][3]));
         Image3[i]->SetVisible(false);
     }
@@ -188,36 +156,38 @@ void frmHome::BuildPyramidArea()
 {
     QWidget* area = client();
     const char* tip = "Hover over a mid-level portion of the HR Value Pyramid to see it's component pieces";
-    Image1[0] = AddImage(area, "Image1(0)", 5025, 3315, 9900, 7380);
-    Image1[1] = AddImage(area, "Image1(1)", 5085, 3315, 9765, 7380);
+    Image1[0] = NewImage(area, "Image1(0)", {5025, 3315, 9900, 7380});
+    Image1[1] = NewImage(area, "Image1(1)", {5085, 3315, 9765, 7380});
     for (int i = 0; i < 2; ++i) {
         Image1[i]->setToolTip(tip);
         connect(Image1[i], &FormControl::MouseMove, this, [this, i] { Image1_MouseMove(i); });
         connect(Image1[i], &FormControl::MouseDown, this,
                 [this, i](int button, int shift, double x, double y) { Image1_MouseDown(i, button, shift, x, y); });
     }
-    Image6 = AddImage(area, "Image6", 5475, 5205, 8565, 1140);
+    Image6 = NewImage(area, "Image6", {5475, 5205, 8565, 1140});
     Image6->SetPicture(HomePictures::BusinessStrategies());
-    Image5 = AddImage(area, "Image5", 5400, 6435, 8640, 1155);
+    Image5 = NewImage(area, "Image5", {5400, 6435, 8640, 1155});
     Image5->SetPicture(HomePictures::HRStrategies());
-    Image4 = AddImage(area, "Image4", 4125, 7995, 11280, 945);
+    Image4 = NewImage(area, "Image4", {4125, 7995, 11280, 945});
     Image4->SetPicture(HomePictures::LifecycleAreas());
     for (FormImage* tier : {Image4, Image5, Image6})
         tier->SetVisible(false);
 
     const double hover[3][4] = {{9030, 5415, 1680, 780}, {8280, 6615, 2895, 825}, {7665, 8130, 4140, 750}};
     for (int i = 0; i < 3; ++i) {
-        Label2[i] = AddLabel(area, ControlArrayName("Label2", i), hover[i][0], hover[i][1], hover[i][2], hover[i][3],
-                             MakeFont("Arial", 8.25));
+        Label2[i] = NewLabel(area, ControlArrayName("Label2", i), {hover[i][0], hover[i][1], hover[i][2], hover[i][3]},
+                             {.font = MakeFont("Arial", 8.25), .wordWrap = true});
         Label2[i]->SetBorderStyle(FormControl::FixedSingle);
         Label2[i]->setCursor(Cursors::Hand());
         connect(Label2[i], &FormControl::MouseMove, this, [this, i] { Label2_MouseMove(i); });
     }
 
-    Label3 = AddLabel(area, "Label3", 6705, 9780, 5850, 285, MakeFont("Arial", 12, true),
-                      "188 Employment Tasks, Products && Services...");
-    Label4 = AddLabel(area, "Label4", 6705, 10060, 5850, 225, MakeFont("Arial", 9),
-                      "Wide Reaching, Multi-Faceted Impact...");
+    Label3 = NewLabel(area, "Label3", {6705, 9780, 5850, 285},
+                      {.font = MakeFont("Arial", 12, true), .caption = "188 Employment Tasks, Products && Services...",
+                       .wordWrap = true});
+    Label4 = NewLabel(area, "Label4", {6705, 10060, 5850, 225},
+                      {.font = MakeFont("Arial", 9), .caption = "Wide Reaching, Multi-Faceted Impact...",
+                       .wordWrap = true});
     for (FormLabel* label : {Label3, Label4}) {
         label->SetBackStyle(FormControl::Opaque);
         label->SetBackColor(Colors::vbWhite);
@@ -225,21 +195,24 @@ void frmHome::BuildPyramidArea()
     }
     connect(Label3, &FormControl::MouseMove, this, [this] { Label3_MouseMove(); });
 
-    Image7 = AddImage(area, "Image7", 120, 8760, 3000, 1875);
+    Image7 = NewImage(area, "Image7", {120, 8760, 3000, 1875});
     Image7->SetPicture(HomePictures::WordCloud());
     Image7->setCursor(Cursors::Hand());
     connect(Image7, &FormControl::Click, this, [this] { Image7_Click(); });
 
-    Label14 = AddLabel(area, "Label14", 4845, 6675, 10290, 3090, MakeFont("Calibri", 6.75));
+    Label14 = NewLabel(area, "Label14", {4845, 6675, 10290, 3090},
+                       {.font = MakeFont("Calibri", 6.75), .wordWrap = true});
     Label14->SetBackStyle(FormControl::Opaque);
     Label14->SetBackColor(Colors::vbWhite);
     Label14->SetBorderStyle(FormControl::FixedSingle);
     Label14->SetAlignment(FormLabel::Center);
     Label14->SetVisible(false);
     connect(Label14, &FormControl::MouseMove, this, [this] { Label14_MouseMove(); });
-    Label15 = AddLabel(area, "Label15", 7448, 7335, 5085, 1695, MakeFont("Calibri", 15.75),
-                       "Only after we understand your upper level Business Needs or Desires will we go into our "
-                       "solution bucket to design a program to help");
+    Label15 = NewLabel(area, "Label15", {7448, 7335, 5085, 1695},
+                       {.font = MakeFont("Calibri", 15.75),
+                        .caption = "Only after we understand your upper level Business Needs or Desires will we go "
+                                   "into our solution bucket to design a program to help",
+                        .wordWrap = true});
     Label15->SetBackStyle(FormControl::Opaque);
     Label15->SetForeColor(Colors::vbWhite);
     Label15->SetAlignment(FormLabel::Center);
@@ -248,11 +221,13 @@ void frmHome::BuildPyramidArea()
 
 void frmHome::BuildDashboard()
 {
-    Frame3 = AddFrame(client(), "Frame3", 0, 0, 15795, 8745, Colors::vbWhite);
+    Frame3 = NewFrame(client(), "Frame3", {0, 0, 15795, 8745}, Colors::vbWhite);
     Frame3->SetVisible(false);
     QWidget* panel = Frame3;
 
-    Label17[0] = NewAutoSizeLabel(panel, "Label17(0)", 315, 30, MakeFont("Calibri", 20.25, true, true), Dashboard::Title);
+    Label17[0] = NewLabel(panel, "Label17(0)", {315, 30},
+                          {.font = MakeFont("Calibri", 20.25, true, true), .caption = Dashboard::Title,
+                           .autoSize = true});
     Label17[0]->SetForeColor(Navy);
 
     const double factorTops[12] = {1035, 1318, 1601, 1884, 2167, 2450, 2733, 3016, 3299, 3582, 3865, 4155};
@@ -262,23 +237,21 @@ void frmHome::BuildDashboard()
     for (int i = 0; i < 18; ++i) {
         const std::string caption = i < 12 ? Dashboard::Factors[i].caption : Dashboard::CountCaptions[i - 12];
         const double top = i < 12 ? factorTops[i] : countTops[i - 12];
-        Label21[i] = NewAutoSizeLabel(panel, ControlArrayName("Label21", i), 30, top, MakeFont("Calibri", 9.75, i == 17),
-                                  caption);
+        Label21[i] = NewLabel(panel, ControlArrayName("Label21", i), {30, top},
+                              {.font = MakeFont("Calibri", 9.75, i == 17), .caption = caption, .autoSize = true});
         Label21[i]->SetForeColor(Navy);
-        Label23[i] = AddLabel(panel, ControlArrayName("Label23", i), 4635, valueTops[i], 645, 225,
-                              MakeFont("Calibri", 9.75, i == 17));
-        Label23[i]->SetBackStyle(FormControl::Opaque);
+        Label23[i] = NewLabel(panel, ControlArrayName("Label23", i), {4635, valueTops[i], 645, 225},
+                              {.font = MakeFont("Calibri", 9.75, i == 17), .backStyle = FormControl::Opaque});
         Label23[i]->SetAlignment(FormLabel::RightJustify);
-        Label23[i]->SetWordWrap(false);
     }
     const double unitTops[3] = {6855, 7125, 7395};
     for (int i = 18; i < 21; ++i)
-        Label23[i] = NewAutoSizeLabel(panel, ControlArrayName("Label23", i), 5355, unitTops[i - 18], MakeFont("Calibri", 9.75),
-                                  "hrs/yr");
+        Label23[i] = NewLabel(panel, ControlArrayName("Label23", i), {5355, unitTops[i - 18]},
+                              {.font = MakeFont("Calibri", 9.75), .caption = "hrs/yr", .autoSize = true});
     const double headingPlace[3][2] = {{300, 630}, {165, 5025}, {135, 6495}};
     for (int i = 0; i < 3; ++i) {
-        Label22[i] = NewAutoSizeLabel(panel, ControlArrayName("Label22", i), headingPlace[i][0], headingPlace[i][1],
-                                  MakeFont("Calibri", 12, true, false, true));
+        Label22[i] = NewLabel(panel, ControlArrayName("Label22", i), {headingPlace[i][0], headingPlace[i][1]},
+                              {.font = MakeFont("Calibri", 12, true, false, true), .autoSize = true});
         Label22[i]->SetForeColor(Navy);
     }
     Label22[2]->SetCaption(Dashboard::TimeHeading);
@@ -287,21 +260,23 @@ void frmHome::BuildDashboard()
     const long groupColors[2] = {Colors::RGB(255, 255, 153), Colors::RGB(153, 204, 255)};
     const double groupTops[2] = {615, 3420};
     for (int i = 0; i < 2; ++i) {
-        FormLabel* group = AddLabel(panel, ControlArrayName("Label17", i + 1), 6735, groupTops[i], 4110, 285,
-                                    MakeFont("Calibri", 12, true, false, true), groupCaptions[i]);
+        FormLabel* group = NewLabel(panel, ControlArrayName("Label17", i + 1), {6735, groupTops[i], 4110, 285},
+                                    {.font = MakeFont("Calibri", 12, true, false, true), .caption = groupCaptions[i],
+                                     .wordWrap = true});
         group->SetAlignment(FormLabel::Center);
         Label17[i + 1] = group;
-        Label24[i] = AddLabel(panel, ControlArrayName("Label24", i), 13740, groupTops[i] + 7, 1995, 285,
-                              MakeFont("Calibri", 11.25, true, false, true),
-                              i == 0 ? "AVG S SCORE:  100%" : "AVG T SCORE:  100%");
+        Label24[i] = NewLabel(panel, ControlArrayName("Label24", i), {13740, groupTops[i] + 7, 1995, 285},
+                              {.font = MakeFont("Calibri", 11.25, true, false, true),
+                               .caption = i == 0 ? "AVG S SCORE:  100%" : "AVG T SCORE:  100%", .wordWrap = true});
         for (FormLabel* label : {group, Label24[i]}) {
             label->SetBackStyle(FormControl::Opaque);
             label->SetBackColor(groupColors[i]);
             label->SetForeColor(Colors::vbBlack);
         }
     }
-    Label26 = NewAutoSizeLabel(panel, "Label26", 9915, 120, MakeFont("Calibri", 12, true));
-    Label18 = NewAutoSizeLabel(panel, "Label18", 10860, 585, MakeFont("Calibri", 9), Dashboard::Scale);
+    Label26 = NewLabel(panel, "Label26", {9915, 120}, {.font = MakeFont("Calibri", 12, true), .autoSize = true});
+    Label18 = NewLabel(panel, "Label18", {10860, 585},
+                       {.font = MakeFont("Calibri", 9), .caption = Dashboard::Scale, .autoSize = true});
 
     const double nameTops[16] = {1020, 1503, 1986, 2469, 2955, 3795, 4140, 4485,
                                  4830, 5175, 5520, 5865, 6210, 6555, 6900, 7260};
@@ -311,14 +286,17 @@ void frmHome::BuildDashboard()
                                  4875, 5220, 5565, 5910, 6255, 6600, 6945, 7305};
     for (int k = 0; k < 16; ++k) {
         const bool strategic = k < Dashboard::StrategicAreas;
-        Label16[k] = AddLabel(panel, ControlArrayName("Label16", k), k == 15 ? 6990 : 7005, nameTops[k], 3780, 285,
-                              MakeFont("Calibri", strategic ? 12 : 11.25, true), Dashboard::Areas[k].name);
+        Label16[k] = NewLabel(panel, ControlArrayName("Label16", k), {k == 15 ? 6990.0 : 7005.0, nameTops[k], 3780, 285},
+                              {.font = MakeFont("Calibri", strategic ? 12 : 11.25, true),
+                               .caption = Dashboard::Areas[k].name, .wordWrap = true});
         Label16[k]->SetAlignment(FormLabel::RightJustify);
         const double height = strategic ? 375 : 300;
-        Shape2[2 * k] = AddFilledShape(panel, 10890, trackTops[k], 2760, height, Colors::RGB(192, 192, 192));
-        Shape2[2 * k + 1] = AddFilledShape(panel, 10890, trackTops[k], 2760, height, Colors::RGB(192, 255, 255));
-        Label19[k] = NewAutoSizeLabel(panel, ControlArrayName("Label19", k), 10890, textTops[k],
-                                  MakeFont("Calibri", 8.25, false, true));
+        Shape2[2 * k] = NewFilledShape(panel, ControlArrayName("Shape2", 2 * k), {10890, trackTops[k], 2760, height},
+                                       Colors::RGB(192, 192, 192));
+        Shape2[2 * k + 1] = NewFilledShape(panel, ControlArrayName("Shape2", 2 * k + 1),
+                                           {10890, trackTops[k], 2760, height}, Colors::RGB(192, 255, 255));
+        Label19[k] = NewLabel(panel, ControlArrayName("Label19", k), {10890, textTops[k]},
+                              {.font = MakeFont("Calibri", 8.25, false, true), .autoSize = true});
     }
     const double lineX[4] = {10875, 11985, 13080, 13635};
     const int lineIndex[4] = {0, 2, 3, 4};
@@ -328,11 +306,13 @@ void frmHome::BuildDashboard()
         line->SetEnds(lineX[i], 825, lineX[i], 7650);
         Line1[lineIndex[i]] = line;
     }
-    Label25 = AddLabel(panel, "Label25", 6390, 7740, 9360, 1020, MakeFont("Calibri", 8.25));
+    Label25 = NewLabel(panel, "Label25", {6390, 7740, 9360, 1020},
+                       {.font = MakeFont("Calibri", 8.25), .wordWrap = true});
     Label25->setCursor(Cursors::Hand());
     connect(Label25, &FormControl::Click, this, [this] { Label25_Click(); });
-    Label20 = NewAutoSizeLabel(panel, "Label20", 2820, 8415, MakeFont("Calibri", 8.25, false, false, true),
-                           "Quik-Print Dashboard");
+    Label20 = NewLabel(panel, "Label20", {2820, 8415},
+                       {.font = MakeFont("Calibri", 8.25, false, false, true), .caption = "Quik-Print Dashboard",
+                        .autoSize = true});
     Label20->SetForeColor(Colors::RGB(0, 0, 255));
     Label20->setCursor(Cursors::Hand());
     connect(Label20, &FormControl::Click, this, [this] { Label20_Click(); });

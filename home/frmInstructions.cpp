@@ -2,6 +2,7 @@
 
 #include "home/Instructions.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 #include "platform/printing/Printing.h"
@@ -16,19 +17,12 @@ frmInstructions::frmInstructions()
     SetCaption("Instructions...");
     SetBackColor(Colors::vbWhite);
 
-    Label1 = new FormLabel(client());
-    Label1->setObjectName("Label1");
-    Label1->SetBackStyle(FormControl::Transparent);
+    Label1 = NewLabel(client(), "Label1", {285, 360, StartWidth - 525, 255},
+                      {.font = MakeFont("Arial", 9.75), .wordWrap = true});
     Label1->SetForeColor(Colors::vbWindowText);
-    Label1->setFont(MakeFont("Arial", 9.75));
-    Label1->SetWordWrap(true);
-    Twips::Move(Label1, 285, 360, StartWidth - 525, 255);
 
-    Label2 = new FormLabel("Print This Screen", client());
-    Label2->setObjectName("Label2");
-    Label2->SetBackStyle(FormControl::Transparent);
-    Label2->setFont(MakeFont("MS Sans Serif", 8.25));
-    Twips::Move(Label2, 0, 0, 1455, 255);
+    Label2 = NewLabel(client(), "Label2", {0, 0, 1455, 255},
+                      {.font = MakeFont("MS Sans Serif", 8.25), .caption = "Print This Screen"});
     connect(Label2, &FormControl::Click, this, [this] { Label2_Click(); });
     connect(Label2, &FormControl::MouseMove, this, [this](int, int, double, double) { Label2_MouseMove(); });
 }

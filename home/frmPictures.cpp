@@ -3,6 +3,7 @@
 #include "core/PublicVariables.h"
 #include "home/frmHome.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Shapes.h"
 #include "platform/forms/Twips.h"
@@ -15,23 +16,6 @@ namespace {
 using namespace PublicVariables;
 
 const long Navy = Colors::RGB(43, 75, 133);
-
-FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
-                    const std::string& caption = {}, double width = 0, double height = 0)
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    if (width > 0) {
-        label->SetWordWrap(true);
-        Twips::Move(label, left, top, width, height);
-    } else {
-        label->SetAutoSize(true);
-        Twips::Move(label, left, top);
-    }
-    return label;
-}
 
 // Loading never stops: a statement that fails is passed over.
 void Guarded(const std::function<void()>& statement)
@@ -50,50 +34,46 @@ frmPictures::frmPictures()
     SetClientSize(11880, 14790);
     QWidget* page = client();
 
-    Label17[0] = AddLabel(page, "Label17(0)", 450, 45, MakeFont("Calibri", 20.25, true, true));
-    Image1 = new FormImage(page);
-    Image1->setObjectName("Image1");
-    Image1->SetStretch(true);
-    Twips::Move(Image1, 9570, 15, 1950, 765);
+    Label17[0] = NewLabel(page, "Label17(0)", {450, 45},
+                          {.font = MakeFont("Calibri", 20.25, true, true), .autoSize = true});
+    Image1 = NewImage(page, "Image1", {9570, 15, 1950, 765});
 
     const double left[18] = {165, 165, 165, 165, 165, 165, 165, 165, 165, 165, 165, 165,
                              5715, 5715, 5715, 5715, 5715, 5715};
     const double tops[18] = {1050, 1335, 1620, 1905, 2175, 2460, 2745, 3030, 3315, 3600, 3885, 4170,
                              1620, 1890, 2160, 3060, 3360, 3645};
     for (int i = 0; i < 18; ++i) {
-        Label21[i] = AddLabel(page, ControlArrayName("Label21", i), left[i], tops[i], MakeFont("Calibri", 9.75, i == 17));
-        Label23[i] = AddLabel(page, ControlArrayName("Label23", i), i < 12 ? 4770 : 10320,
-                              i == 16 || i == 17 ? tops[i] : tops[i] + 15, MakeFont("Calibri", 9.75, i == 17), {},
-                              645, 225);
-        Label23[i]->SetBackStyle(FormControl::Opaque);
+        Label21[i] = NewLabel(page, ControlArrayName("Label21", i), {left[i], tops[i]},
+                              {.font = MakeFont("Calibri", 9.75, i == 17), .autoSize = true});
+        Label23[i] = NewLabel(page, ControlArrayName("Label23", i),
+                              {i < 12 ? 4770.0 : 10320.0, i == 16 || i == 17 ? tops[i] : tops[i] + 15, 645, 225},
+                              {.font = MakeFont("Calibri", 9.75, i == 17), .backStyle = FormControl::Opaque});
         Label23[i]->SetAlignment(FormLabel::RightJustify);
-        Label23[i]->SetWordWrap(false);
     }
     const double unitTops[3] = {3075, 3345, 3615};
     for (int i = 18; i < 21; ++i)
-        Label23[i] = AddLabel(page, ControlArrayName("Label23", i), 11040, unitTops[i - 18], MakeFont("Calibri", 9.75),
-                              "hrs/yr");
+        Label23[i] = NewLabel(page, ControlArrayName("Label23", i), {11040, unitTops[i - 18]},
+                              {.font = MakeFont("Calibri", 9.75), .caption = "hrs/yr", .autoSize = true});
     const double headings[3][2] = {{435, 645}, {5850, 1245}, {5820, 2715}};
     for (int i = 0; i < 3; ++i)
-        Label22[i] = AddLabel(page, ControlArrayName("Label22", i), headings[i][0], headings[i][1],
-                              MakeFont("Calibri", 12, true, false, true));
-    Label1 = AddLabel(page, "Label1", 255, 4545, MakeFont("Calibri", 9), {}, 11100, 1215);
+        Label22[i] = NewLabel(page, ControlArrayName("Label22", i), {headings[i][0], headings[i][1]},
+                              {.font = MakeFont("Calibri", 12, true, false, true), .autoSize = true});
+    Label1 = NewLabel(page, "Label1", {255, 4545, 11100, 1215}, {.font = MakeFont("Calibri", 9), .wordWrap = true});
 
-    Frame1 = new FormFrame(page);
-    Frame1->setObjectName("Frame1");
-    Frame1->SetBorderStyle(FormControl::NoBorder);
-    Frame1->SetBackColor(Colors::vbWhite);
-    Twips::Move(Frame1, 1020, 5820, 9900, 8760);
+    Frame1 = NewFrame(page, "Frame1", {1020, 5820, 9900, 8760}, Colors::vbWhite);
     QWidget* bars = Frame1;
-    Label2 = AddLabel(bars, "Label2", 3375, 120, MakeFont("Calibri", 12, true));
-    Label5 = AddLabel(bars, "Label5", 4125, 615, MakeFont("Calibri", 9), Dashboard::Scale);
+    Label2 = NewLabel(bars, "Label2", {3375, 120}, {.font = MakeFont("Calibri", 12, true), .autoSize = true});
+    Label5 = NewLabel(bars, "Label5", {4125, 615},
+                      {.font = MakeFont("Calibri", 9), .caption = Dashboard::Scale, .autoSize = true});
     const char* groups[2] = {"5 STRATEGIC HR P&&L Impact Areas:", "11 TACTICAL Employee LifeCycle Areas:"};
     for (int i = 0; i < 2; ++i) {
-        Label4[i + 1] = AddLabel(bars, ControlArrayName("Label4", i + 1), 0, i == 0 ? 600 : 4200,
-                                 MakeFont("Calibri", 12, true), groups[i], 4110, 285);
+        Label4[i + 1] = NewLabel(bars, ControlArrayName("Label4", i + 1), {0, i == 0 ? 600.0 : 4200.0, 4110, 285},
+                                 {.font = MakeFont("Calibri", 12, true), .caption = groups[i], .wordWrap = true});
         Label4[i + 1]->SetAlignment(FormLabel::Center);
-        Label4[i == 0 ? 0 : 3] = AddLabel(bars, ControlArrayName("Label4", i == 0 ? 0 : 3), 6990, i == 0 ? 630 : 4200,
-                                          MakeFont("Calibri", 12, true), "AVG SCORE*:  100%", 1995, 285);
+        Label4[i == 0 ? 0 : 3] = NewLabel(bars, ControlArrayName("Label4", i == 0 ? 0 : 3),
+                                          {6990, i == 0 ? 630.0 : 4200.0, 1995, 285},
+                                          {.font = MakeFont("Calibri", 12, true), .caption = "AVG SCORE*:  100%",
+                                           .wordWrap = true});
     }
     const double nameTops[16] = {1215, 1830, 2430, 3045, 3660, 4575, 4935, 5295,
                                  5655, 6015, 6375, 6735, 7095, 7455, 7815, 8175};
@@ -106,8 +86,8 @@ frmPictures::frmPictures()
             name = "Minimizing Costly Turnover";
         else if (k == 9)
             name = "Payroll && Tax Admin";
-        Label3[k] = AddLabel(bars, ControlArrayName("Label3", k), 320, nameTops[k], MakeFont("Calibri", 12, true), name, 3780,
-                             285);
+        Label3[k] = NewLabel(bars, ControlArrayName("Label3", k), {320, nameTops[k], 3780, 285},
+                             {.font = MakeFont("Calibri", 12, true), .caption = name, .wordWrap = true});
         Label3[k]->SetAlignment(FormLabel::RightJustify);
         const double height = strategic ? 375 : 300;
         auto* track = new FormShape(bars);
@@ -122,8 +102,8 @@ frmPictures::frmPictures()
         Twips::Move(bar, 4155, trackTops[k], 2760, height);
         Shape1[2 * k] = track;
         Shape1[2 * k + 1] = bar;
-        Label6[k] = AddLabel(bars, ControlArrayName("Label6", k), 6960, trackTops[k] + (strategic ? 90 : 60),
-                             MakeFont("Calibri", 8.25, false, true));
+        Label6[k] = NewLabel(bars, ControlArrayName("Label6", k), {6960, trackTops[k] + (strategic ? 90 : 60)},
+                             {.font = MakeFont("Calibri", 8.25, false, true), .autoSize = true});
     }
     const double lineX[4] = {4155, 5265, 6360, 6915};
     for (int i = 0; i < 4; ++i) {

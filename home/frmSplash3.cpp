@@ -4,6 +4,7 @@
 #include "core/WebLinks.h"
 #include "home/HomePictures.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Twips.h"
@@ -20,41 +21,26 @@ frmSplash3::frmSplash3()
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 
-    Frame1 = new FormFrame(client());
-    Frame1->setObjectName("Frame1");
-    Frame1->SetBorderStyle(FormControl::NoBorder);
-    Twips::Move(Frame1, 155, 120, 8385, 5595);
+    Frame1 = NewFrame(client(), "Frame1", {155, 120, 8385, 5595});
 
-    lblProductName = new FormLabel(Frame1);
-    lblProductName->setObjectName("lblProductName");
-    lblProductName->setFont(MakeFont("Arial Black", 27.75, true, true));
-    lblProductName->SetBackStyle(FormControl::Transparent);
+    lblProductName = NewLabel(Frame1, "lblProductName", {765, 90, 6735, 1500},
+                              {.font = MakeFont("Arial Black", 27.75, true, true), .wordWrap = true});
     lblProductName->SetAlignment(FormLabel::Center);
-    lblProductName->SetWordWrap(true);
-    Twips::Move(lblProductName, 765, 90, 6735, 1500);
 
-    Label3 = new FormLabel("by", Frame1);
-    Label3->setObjectName("Label3");
-    Label3->SetBackStyle(FormControl::Transparent);
+    Label3 = NewLabel(Frame1, "Label3", {3960, 1575, 330, 195}, {.caption = "by"});
     Label3->SetAlignment(FormLabel::Center);
-    Twips::Move(Label3, 3960, 1575, 330, 195);
 
-    Image2 = new FormImage(Frame1);
-    Image2->setObjectName("Image2");
-    Image2->SetStretch(true);
+    Image2 = NewImage(Frame1, "Image2", {1815, 1860, 4635, 660});
     Image2->setCursor(Cursors::Hand());
     Image2->setToolTip("Other PEO/HRO Sales Tools, Sales Training, and Sales Consulting from Quillaby, Inc.");
-    Twips::Move(Image2, 1815, 1860, 4635, 660);
     connect(Image2, &FormControl::Click, this, [this] { Image2_Click(); });
 
-    Image1 = new FormImage(Frame1);
-    Image1->setObjectName("Image1");
-    Image1->SetStretch(true);
-    Twips::Move(Image1, 120, 1305, 2745, 3885);
+    Image1 = NewImage(Frame1, "Image1", {120, 1305, 2745, 3885});
 
-    Label1 = NewAutoSizeLabel(Frame1, "Label1", 3615, 2775, MakeFont("Arial", 9.75, true));
-    lblIndividual = NewAutoSizeLabel(Frame1, "lblIndividual", 3525, 3120, MakeFont("Arial", 12, true));
-    lblVersion = NewAutoSizeLabel(Frame1, "lblVersion", 90, 5385, MakeFont("Arial", 6.75));
+    Label1 = NewLabel(Frame1, "Label1", {3615, 2775}, {.font = MakeFont("Arial", 9.75, true), .autoSize = true});
+    lblIndividual = NewLabel(Frame1, "lblIndividual", {3525, 3120},
+                             {.font = MakeFont("Arial", 12, true), .autoSize = true});
+    lblVersion = NewLabel(Frame1, "lblVersion", {90, 5385}, {.font = MakeFont("Arial", 6.75), .autoSize = true});
 }
 
 void frmSplash3::Form_Load()

@@ -10,6 +10,7 @@
 #include "home/frmHome.h"
 #include "platform/Settings.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/InputCodes.h"
@@ -57,28 +58,6 @@ void SetButtonColor(QPushButton* button, long color)
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, Colors::ToQColor(color));
     button->setPalette(palette);
-}
-
-FormLabel* AddLabel(QWidget* parent, const char* name, double left, double top, double width, double height,
-                    const QFont& font, const char* caption = "")
-{
-    auto* label = new FormLabel(parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    label->SetCaption(caption);
-    Twips::Move(label, left, top, width, height);
-    return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, double left)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(MakeFont("MS Sans Serif", 8.25));
-    button->setCursor(Cursors::Hand());
-    Twips::Move(button, left, 1755, 1305, 255);
-    return button;
 }
 
 // Runs a handler when the widget takes the keyboard focus; a press on a
@@ -168,29 +147,30 @@ void frmSurvey::BuildControls()
     Twips::Move(Image1, 9740, -30, 6000, 2100);
     connect(Image1, &FormControl::MouseDown, this,
             [this](int button, int shift, double x, double y) { Image1_MouseDown(button, shift, x, y); });
-    Image2 = new FormImage(area);
-    Image2->setObjectName("Image2");
+    Image2 = NewImage(area, "Image2", {135, 135, 3000, 1875}, false);
     Image2->setCursor(Cursors::Hand());
-    Twips::Move(Image2, 135, 135, 3000, 1875);
     connect(Image2, &FormControl::Click, this, [this] { Image2_Click(); });
 
-    Label30 = AddLabel(area, "Label30", 5205, 60, 4605, 435, MakeFont("Arial", 18, true), "Key Employment Area:");
+    Label30 = NewLabel(area, "Label30", {5205, 60, 4605, 435},
+                       {.font = MakeFont("Arial", 18, true), .caption = "Key Employment Area:"});
     Label30->SetAlignment(FormLabel::Center);
     Line1 = new FormLine(area);
     Line1->setObjectName("Line1");
     Line1->SetEnds(5455, 480, 9495, 480);
-    Label31 = AddLabel(area, "Label31", 5175, 495, 4530, 510, MakeFont("Arial", 6.75));
+    Label31 = NewLabel(area, "Label31", {5175, 495, 4530, 510}, {.font = MakeFont("Arial", 6.75)});
     Label31->SetAlignment(FormLabel::Center);
-    Label3 = AddLabel(area, "Label3", 5445, 820, 4155, 870, MakeFont("Arial", 18, true));
+    Label3 = NewLabel(area, "Label3", {5445, 820, 4155, 870}, {.font = MakeFont("Arial", 18, true), .wordWrap = true});
     Label3->SetAlignment(FormLabel::Center);
-    Label3->SetWordWrap(true);
-    Label29 = AddLabel(area, "Label29", 12893, 1785, 1995, 195, MakeFont("Arial", 8.25, true), "Comments / Notes:");
+    Label29 = NewLabel(area, "Label29", {12893, 1785, 1995, 195},
+                       {.font = MakeFont("Arial", 8.25, true), .caption = "Comments / Notes:"});
     Label29->SetAlignment(FormLabel::Center);
-    Label1 = AddLabel(area, "Label1", 125, 3075, 4815, 1095, MakeFont("Arial", 12.75, true));
-    Label2 = AddLabel(area, "Label2", 90, 4215, 4815, 840, MakeFont("Calibri", 8.25));
+    Label1 = NewLabel(area, "Label1", {125, 3075, 4815, 1095}, {.font = MakeFont("Arial", 12.75, true)});
+    Label2 = NewLabel(area, "Label2", {90, 4215, 4815, 840}, {.font = MakeFont("Calibri", 8.25)});
 
-    btnBack = AddButton(area, "btnBack", "<< Previous", 5940);
-    btnNext = AddButton(area, "btnNext", "Next >>", 7440);
+    btnBack = NewButton(area, "btnBack", {5940, 1755, 1305, 255}, MakeFont("MS Sans Serif", 8.25), "<< Previous");
+    btnNext = NewButton(area, "btnNext", {7440, 1755, 1305, 255}, MakeFont("MS Sans Serif", 8.25), "Next >>");
+    for (QPushButton* button : {btnBack, btnNext})
+        button->setCursor(Cursors::Hand());
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBack_Click(); });
     connect(btnNext, &QPushButton::clicked, this, [this] { btnNext_Click(); });
     new FocusHook(btnBack, [this] { btnBack_GotFocus(); });

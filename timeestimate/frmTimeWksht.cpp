@@ -10,6 +10,7 @@
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Menus.h"
@@ -28,8 +29,6 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <charconv>
 #include <cstdlib>
@@ -59,45 +58,6 @@ const char* DesignText(int column)
     case 17: return "1";
     default: return "0";
     }
-}
-
-FormLabel* AddLabel(QWidget* parent, const std::string& name, const std::string& caption, double points)
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(MakeFont("Calibri", points));
-    label->SetBackStyle(FormControl::Transparent);
-    return label;
-}
-
-// A command button whose caption wraps onto further lines when it does not
-// fit, as the old buttons' captions did ("Omit Checked Items" on two lines).
-class WrappingButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString caption = option.text;
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
-    }
-};
-
-QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, double points, double left,
-                       double top, double width, double height)
-{
-    auto* button = new WrappingButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(MakeFont("Calibri", points));
-    Twips::Move(button, left, top, width, height);
-    return button;
 }
 
 // A control's back colour: the role its background is drawn in (a check
@@ -161,7 +121,9 @@ void frmTimeWksht::BuildControls()
             Text1[static_cast<std::size_t>(slot.index)] = box;
         }
         const int i = column - 7;
-        FormLabel* label = AddLabel(area, "Label1_" + std::to_string(i), HRTimeWorksheet::TimeFactorCaptions[i], 9);
+        FormLabel* label = NewLabel(area, "Label1_" + std::to_string(i),
+                                    {.font = MakeFont("Calibri", 9),
+                                     .caption = HRTimeWorksheet::TimeFactorCaptions[i]});
         label->SetAlignment(FormLabel::RightJustify);
         // A little wider and taller than the old labels, so that the
         // longest names fit on their lines in the metric twins of Calibri.
@@ -176,27 +138,22 @@ void frmTimeWksht::BuildControls()
         Label1[static_cast<std::size_t>(i)] = label;
     }
 
-    Label4[0] = AddLabel(area, "Label4_0", "%", 9);
-    Label4[0]->SetAutoSize(true);
-    Twips::Move(Label4[0], 4050, 4500);
-    Label4[1] = AddLabel(area, "Label4_1", "%", 9);
-    Label4[1]->SetAutoSize(true);
-    Twips::Move(Label4[1], 4065, 4815);
+    for (int i = 0; i < 2; ++i)
+        Label4[i] = NewLabel(area, "Label4_" + std::to_string(i), {i == 0 ? 4050.0 : 4065.0, i == 0 ? 4500.0 : 4815.0},
+                             {.font = MakeFont("Calibri", 9), .caption = "%", .autoSize = true});
 
     Line1 = new FormLine(area);
     Line1->setObjectName("Line1");
     Line1->SetEnds(135, 5205, 6450, 5205);
 
-    Label3 = AddLabel(area, "Label3", "", 9);
-    Twips::Move(Label3, 4425, 1545, 2175, 450);
-    Label5 = AddLabel(area, "Label5", "What Does Turnover Cost?", 8.25);
-    Label5->SetAutoSize(true);
+    Label3 = NewLabel(area, "Label3", {4425, 1545, 2175, 450}, {.font = MakeFont("Calibri", 9)});
+    Label5 = NewLabel(area, "Label5", {4425, 2010},
+                      {.font = MakeFont("Calibri", 8.25), .caption = "What Does Turnover Cost?", .autoSize = true});
     Label5->setCursor(Cursors::Hand());
-    Twips::Move(Label5, 4425, 2010);
     connect(Label5, &FormControl::Click, this, [this] { Label5_Click(); });
 
-    Label6 = AddLabel(area, "Label6", "Client Company Name:", 9);
-    Twips::Move(Label6, 5085, 90, 1875, 255);
+    Label6 = NewLabel(area, "Label6", {5085, 90, 1875, 255},
+                      {.font = MakeFont("Calibri", 9), .caption = "Client Company Name:"});
     txtCoName = new QLineEdit("None Entered", area);
     txtCoName->setObjectName("txtCoName");
     txtCoName->setFont(MakeFont("Calibri", 9));
@@ -207,24 +164,23 @@ void frmTimeWksht::BuildControls()
 
     const char* const checkCaptions[2] = {"Union now (or realistic chance)?", "Government contractor?"};
     for (int i = 0; i < 2; ++i) {
-        auto* box = new FormCheckBox(checkCaptions[i], area);
-        box->setObjectName(QString("Check1_%1").arg(i));
-        box->setFont(MakeFont("Calibri", 9));
+        auto* box = NewCheckBox(area, "Check1_" + std::to_string(i),
+                                {6990, i == 0 ? 450.0 : 810.0, i == 0 ? 3090.0 : 2385.0, 300}, MakeFont("Calibri", 9),
+                                checkCaptions[i]);
         box->SetValue(vbChecked);
         box->setVisible(false);
-        Twips::Move(box, 6990, i == 0 ? 450 : 810, i == 0 ? 3090 : 2385, 300);
         connect(box, &FormCheckBox::Click, this, [this, i] { Check1_Click(i); });
         Check1[static_cast<std::size_t>(i)] = box;
     }
-    Label7 = AddLabel(area, "Label7", "", 9);
-    Label7->SetWordWrap(true);
+    Label7 = NewLabel(area, "Label7", {6960, 1230, 5415, 735}, {.font = MakeFont("Calibri", 9), .wordWrap = true});
     Label7->setVisible(false);
-    Twips::Move(Label7, 6960, 1230, 5415, 735);
 
-    Command4 = AddButton(area, "Command4", "Auto-Modify HR List", 9, 7230, 1845, 1860, 300);
-    Command5 = AddButton(area, "Command5", "Further Modify HR List Manually", 9, 7230, 2400, 3060, 315);
-    Command6 = AddButton(area, "Command6", "Omit Checked Items", 9, 7230, 2790, 1320, 450);
-    Command7 = AddButton(area, "Command7", "Reset HR List", 9, 9285, 2790, 990, 450);
+    Command4 = NewButton(area, "Command4", {7230, 1845, 1860, 300}, MakeFont("Calibri", 9), "Auto-Modify HR List",
+                         true);
+    Command5 = NewButton(area, "Command5", {7230, 2400, 3060, 315}, MakeFont("Calibri", 9),
+                         "Further Modify HR List Manually", true);
+    Command6 = NewButton(area, "Command6", {7230, 2790, 1320, 450}, MakeFont("Calibri", 9), "Omit Checked Items", true);
+    Command7 = NewButton(area, "Command7", {9285, 2790, 990, 450}, MakeFont("Calibri", 9), "Reset HR List", true);
     for (QPushButton* button : {Command4, Command5, Command6, Command7})
         button->setVisible(false);
     List1 = new FormCheckList(area);
@@ -233,17 +189,17 @@ void frmTimeWksht::BuildControls()
     List1->setVisible(false);
     Twips::Move(List1, 6885, 3330, 5565, 5910);
 
-    Command3 = AddButton(area, "Command3", ViewSummaryCaption, 8.25, 150, 6855, 1935, 345);
-    Command1 = AddButton(area, "Command1", "Create HR Time Estimate Worksheet", 8.25, 2430, 6855, 2925, 345);
-    Command2 = AddButton(area, "Command2", "Done", 8.25, 5715, 6855, 765, 345);
+    Command3 = NewButton(area, "Command3", {150, 6855, 1935, 345}, MakeFont("Calibri", 8.25), ViewSummaryCaption, true);
+    Command1 = NewButton(area, "Command1", {2430, 6855, 2925, 345}, MakeFont("Calibri", 8.25),
+                         "Create HR Time Estimate Worksheet", true);
+    Command2 = NewButton(area, "Command2", {5715, 6855, 765, 345}, MakeFont("Calibri", 8.25), "Done", true);
     Command2->setToolTip("Info on this page will save.");
 
-    Label2 = AddLabel(area, "Label2", "", 8.25);
-    Label2->SetBackStyle(FormControl::Opaque);
+    // Taller than the old box, so that the whole summary shows.
+    Label2 = NewLabel(area, "Label2", {135, 7350, 6735, 2700},
+                      {.font = MakeFont("Calibri", 8.25), .backStyle = FormControl::Opaque});
     Label2->SetBackColor(Colors::vbWhite);
     Label2->SetBorderStyle(FormControl::FixedSingle);
-    // Taller than the old box, so that the whole summary shows.
-    Twips::Move(Label2, 135, 7350, 6735, 2700);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

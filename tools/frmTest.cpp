@@ -3,6 +3,7 @@
 #include "core/PublicVariables.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
@@ -57,13 +58,12 @@ frmTest::frmTest()
     const double listSizes[3] = {14.25, 14.25, 12};
     const long foreColors[3] = {White, Black, Black};
     for (int i = 0; i < 3; ++i) {
-        Label2[i] = new FormLabel(headings[i], area);
-        Label2[i]->setObjectName(QString("Label2(%1)").arg(i));
-        Label2[i]->setFont(MakeFont("Calibri", 15.75, true));
+        Label2[i] = NewLabel(area, ControlArrayName("Label2", i), {headingPlaces[i][0], headingPlaces[i][1], 5460, 450},
+                             {.font = MakeFont("Calibri", 15.75, true), .caption = headings[i],
+                              .backStyle = FormControl::Opaque});
         Label2[i]->SetBorderStyle(FormControl::FixedSingle);
         Label2[i]->SetAlignment(FormLabel::Center);
         Label2[i]->SetForeColor(foreColors[i]);
-        Twips::Move(Label2[i], headingPlaces[i][0], headingPlaces[i][1], 5460, 450);
 
         List1[i] = new FormCheckList(area);
         List1[i]->setObjectName(QString("List1(%1)").arg(i));

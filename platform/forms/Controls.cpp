@@ -402,15 +402,3 @@ std::string ControlArrayName(const char* name, int index)
 {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
-
-FormLabel* NewAutoSizeLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
-                            const std::string& caption)
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    label->SetAutoSize(true);
-    Twips::Move(label, left, top);
-    return label;
-}

@@ -173,8 +173,3 @@ private:
 
 // The object name of one element of a control array: "Label2(13)".
 std::string ControlArrayName(const char* name, int index);
-
-// A transparent label named `name` at (left, top) twips that takes its
-// text's size.
-FormLabel* NewAutoSizeLabel(QWidget* parent, const std::string& name, double left, double top, const QFont& font,
-                            const std::string& caption = {});

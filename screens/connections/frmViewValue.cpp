@@ -8,6 +8,7 @@
 #include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Menus.h"
@@ -28,48 +29,6 @@ namespace {
 using namespace ConnectionsLook;
 using PublicVariables::NumberOfBuckets;
 using PublicVariables::TotalNoItems;
-
-FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, double width, double height,
-                    const QFont& font, const std::string& caption = {})
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetBackStyle(FormControl::Transparent);
-    Twips::Move(label, left, top, width, height);
-    return label;
-}
-
-FormFrame* AddPanel(QWidget* parent, const std::string& name, double top, double height)
-{
-    auto* panel = new FormFrame(parent);
-    panel->setObjectName(QString::fromStdString(name));
-    panel->SetBorderStyle(FormControl::NoBorder);
-    Twips::Move(panel, 0, top, 5460, height);
-    return panel;
-}
-
-FormShape* AddBar(QWidget* parent, const std::string& name, double left, double top, double width, double height,
-                  bool border)
-{
-    auto* shape = new FormShape(parent);
-    shape->setObjectName(QString::fromStdString(name));
-    shape->SetFillStyle(FormShape::vbFSSolid);
-    shape->SetBorderStyle(border ? vbBSSolid : vbTransparent);
-    shape->SetBorderColor(Black);
-    Twips::Move(shape, left, top, width, height);
-    return shape;
-}
-
-FormCheckBox* AddCheckBox(QWidget* parent, const std::string& name, double left, double top, double width,
-                          double height, const QFont& font, const std::string& caption)
-{
-    auto* box = new FormCheckBox(caption, parent);
-    box->setObjectName(QString::fromStdString(name));
-    box->setFont(font);
-    Twips::Move(box, left, top, width, height);
-    return box;
-}
 
 // A label's hover look, set only where it changes (the pointer moves often).
 void SetLook(FormLabel* label, long color, double points)
@@ -130,26 +89,28 @@ void frmViewValue::BuildControls()
     const double panelTops[3] = {0, 4580, 9150};
     const double panelHeights[3] = {4590, 4650, 1125};
     for (int i = 0; i < 3; ++i)
-        Frame5[i] = AddPanel(area, ControlArrayName("Frame5", i), panelTops[i], panelHeights[i]);
-    Frame2 = AddPanel(area, "Frame2", panelTops[0], panelHeights[0]);
-    Frame3 = AddPanel(area, "Frame3", panelTops[1], panelHeights[1]);
-    Frame4 = AddPanel(area, "Frame4", panelTops[2], panelHeights[2]);
+        Frame5[i] = NewFrame(area, ControlArrayName("Frame5", i), {0, panelTops[i], 5460, panelHeights[i]});
+    Frame2 = NewFrame(area, "Frame2", {0, panelTops[0], 5460, panelHeights[0]});
+    Frame3 = NewFrame(area, "Frame3", {0, panelTops[1], 5460, panelHeights[1]});
+    Frame4 = NewFrame(area, "Frame4", {0, panelTops[2], 5460, panelHeights[2]});
     FormFrame* const panels[3] = {Frame2, Frame3, Frame4};
     const char* headings[3] = {"Business / Profit && Loss Strategies", "HR Strategies (impacting Profits)",
                                "HR Tactics (impacting HR Strategies)"};
     for (int i = 0; i < 3; ++i)
-        Label4[i] = NewAutoSizeLabel(panels[i], ControlArrayName("Label4", i), 105, 0, headingFont, headings[i]);
+        Label4[i] = NewLabel(panels[i], ControlArrayName("Label4", i), {105, 0},
+                             {.font = headingFont, .caption = headings[i], .autoSize = true});
 
     for (int k = 0; k < Strategies; ++k) {
         FormFrame* panel = k < 7 ? Frame2 : k < AllItems ? Frame3 : Frame4;
         FormLabel* label = nullptr;
         if (k < AllItems) {
-            label = NewAutoSizeLabel(panel, ControlArrayName("Label2", k), 180, StrategyTops[static_cast<std::size_t>(k)],
-                                 strategyFont);
-            Label5[k] = NewAutoSizeLabel(panel, ControlArrayName("Label5", k), 660, SubCaptionTops[static_cast<std::size_t>(k)],
-                                     MakeFont("Arial", 9));
+            label = NewLabel(panel, ControlArrayName("Label2", k), {180, StrategyTops[static_cast<std::size_t>(k)]},
+                             {.font = strategyFont, .autoSize = true});
+            Label5[k] = NewLabel(panel, ControlArrayName("Label5", k),
+                                 {660, SubCaptionTops[static_cast<std::size_t>(k)]},
+                                 {.font = MakeFont("Arial", 9), .autoSize = true});
         } else {
-            label = AddLabel(panel, ControlArrayName("Label2", k), 105, 360, 5310, 690, strategyFont);
+            label = NewLabel(panel, ControlArrayName("Label2", k), {105, 360, 5310, 690}, {.font = strategyFont});
             label->SetWordWrap(true);
         }
         label->SetBackStyle(FormControl::Opaque);  // until the load makes it transparent
@@ -160,8 +121,8 @@ void frmViewValue::BuildControls()
 
         // The mark stands at the row's right end, level with its label.
         const double top = k < AllItems ? StrategyTops[static_cast<std::size_t>(k)] - 60 : 360;
-        FormLabel* mark = AddLabel(panel, ControlArrayName("Label7", k), k < AllItems ? 5045 : 5085, top, 375, 420,
-                                   MakeFont("Wingdings", 15.75, true), "\xC3\xBC");
+        FormLabel* mark = NewLabel(panel, ControlArrayName("Label7", k), {k < AllItems ? 5045.0 : 5085.0, top, 375, 420},
+                                   {.font = MakeFont("Wingdings", 15.75, true), .caption = "\xC3\xBC"});
         mark->SetAlignment(FormLabel::Center);
         if (IsBusiness(k))
             mark->SetForeColor(White);
@@ -169,10 +130,10 @@ void frmViewValue::BuildControls()
         Label7[k] = mark;
     }
 
-    Label1 = AddLabel(area, "Label1", 5520, 75, 10005, 540, MakeFont("Arial", 11.25, true),
-                      "HR Functions, Items, and Products Impact");
+    Label1 = NewLabel(area, "Label1", {5520, 75, 10005, 540},
+                      {.font = MakeFont("Arial", 11.25, true), .caption = "HR Functions, Items, and Products Impact"});
     Label1->SetAlignment(FormLabel::Center);
-    Check2 = AddCheckBox(area, "Check2", 5520, 60, 1170, 600, MakeFont("Arial", 8.25), "List By Impact Rank");
+    Check2 = NewCheckBox(area, "Check2", {5520, 60, 1170, 600}, MakeFont("Arial", 8.25), "List By Impact Rank");
     Check2->setToolTip("List By Impact Rank is a solution planning aid which shows, in parenthesis, how many "
                        "Strategic and Tactical areas the item may impact.  REMEMBER though, all HR initiatives "
                        "are important - even if only one Strategic area is impacted.");
@@ -182,8 +143,8 @@ void frmViewValue::BuildControls()
     Twips::SetWidth(Check2, std::max(1170.0, Twips::FromPixels(Check2->sizeHint().width())));
     const double headlineLefts[2] = {5460, 10400};
     for (int i = 0; i < 2; ++i)
-        Label3[i] = AddLabel(area, ControlArrayName("Label3", i), headlineLefts[i], 795, 4740, 960,
-                             MakeFont("Arial", 9.75, true));
+        Label3[i] = NewLabel(area, ControlArrayName("Label3", i), {headlineLefts[i], 795, 4740, 960},
+                             {.font = MakeFont("Arial", 9.75, true)});
 
     List1 = new FormListBox(area);
     List1->setObjectName("List1");
@@ -198,19 +159,21 @@ void frmViewValue::BuildControls()
     const double stripeLefts[3] = {13215, 14010, 14805};
     const double stripeWidths[3] = {800, 800, 400};
     const long stripeColors[3] = {Red, Yellow, Green};
-    for (int i = 0; i < 3; ++i) {
-        Shape4[i] = AddBar(area, ControlArrayName("Shape4", i), stripeLefts[i], 1785, stripeWidths[i], 85, false);
-        Shape4[i]->SetFillColor(stripeColors[i]);
-    }
-    Shape1 = AddBar(area, "Shape1", 13215, 1485, 2000, 330, true);
-    Shape3 = AddBar(area, "Shape3", 14520, 1500, 405, 315, false);
-    Label9 = AddLabel(area, "Label9", 13200, 1305, 840, 195, MakeFont("Calibri", 8.25), "Now = 100%");
-    Label10 = AddLabel(area, "Label10", 14235, 1290, 975, 195, MakeFont("Calibri", 8.25), "Target = 100%");
+    for (int i = 0; i < 3; ++i)
+        Shape4[i] = NewFilledShape(area, ControlArrayName("Shape4", i), {stripeLefts[i], 1785, stripeWidths[i], 85},
+                                   stripeColors[i]);
+    // The bars take their colours when they are drawn.
+    Shape1 = NewFilledShape(area, "Shape1", {13215, 1485, 2000, 330}, Black, Black);
+    Shape3 = NewFilledShape(area, "Shape3", {14520, 1500, 405, 315}, Black);
+    Label9 = NewLabel(area, "Label9", {13200, 1305, 840, 195},
+                      {.font = MakeFont("Calibri", 8.25), .caption = "Now = 100%"});
+    Label10 = NewLabel(area, "Label10", {14235, 1290, 975, 195},
+                       {.font = MakeFont("Calibri", 8.25), .caption = "Target = 100%"});
     Label10->SetAlignment(FormLabel::RightJustify);
     for (FormLabel* caption : {Label9, Label10})
         caption->SetForeColor(Colors::vbWindowText);
-    Shape2 = AddBar(area, "Shape2", 13215, 1485, 1215, 330, true);
-    Check3 = AddCheckBox(area, "Check3", 12780, 1560, 570, 180, MakeFont("Arial", 6), "All");
+    Shape2 = NewFilledShape(area, "Shape2", {13215, 1485, 1215, 330}, Black, Black);
+    Check3 = NewCheckBox(area, "Check3", {12780, 1560, 570, 180}, MakeFont("Arial", 6), "All");
     connect(Check3, &FormCheckBox::Click, this, [this] { Check3_Click(); });
 
     Frame1 = new FormFrame(area);
@@ -218,11 +181,12 @@ void frmViewValue::BuildControls()
     Frame1->SetCaption("HR Impact Note:");
     Frame1->setFont(MakeFont("Arial", 14.25, true));
     Twips::Move(Frame1, 5650, 4560, 9565, 4635);
-    Label6 = AddLabel(Frame1, "Label6", 150, 510, 9335, 3750, MakeFont("Arial", 14.25), "Label6");
+    Label6 = NewLabel(Frame1, "Label6", {150, 510, 9335, 3750},
+                      {.font = MakeFont("Arial", 14.25), .caption = "Label6"});
     Label6->SetWordWrap(true);
     const double choiceTops[3] = {1975, 2495, 3015};
     for (int i = 0; i < 3; ++i) {
-        Check1[i] = AddCheckBox(Frame1, ControlArrayName("Check1", i), 215, choiceTops[i], 6000, 330,
+        Check1[i] = NewCheckBox(Frame1, ControlArrayName("Check1", i), {215, choiceTops[i], 6000, 330},
                                 MakeFont("Arial", 14.25), "Check1");
         Check1[i]->SetValue(vbChecked);
         Check1[i]->SetVisible(false);

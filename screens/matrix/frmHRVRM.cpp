@@ -6,6 +6,7 @@
 #include "core/PublicVariables.h"
 #include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
@@ -21,26 +22,14 @@ namespace {
 using namespace MatrixLook;
 using PublicVariables::ShowFullHRVM;
 
-FormLabel* AddLabel(QWidget* parent, const std::string& name, const Place& place)
+TwipsPlace Sized(const Place& place)
 {
-    auto* label = new FormLabel(parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(MakeFont("Calibri", 14));
-    label->SetWordWrap(true);
-    Twips::Move(label, place.left, place.top, place.width, place.height);
-    return label;
+    return {place.left, place.top, place.width, place.height};
 }
 
-// A label that takes its text's size, sideways and downwards.
-FormLabel* AddAutoLabel(QWidget* parent, const std::string& name, const Place& place, bool transparent)
+TwipsPlace At(const Place& place)
 {
-    auto* label = new FormLabel(parent);
-    label->setObjectName(QString::fromStdString(name));
-    if (transparent)
-        label->SetBackStyle(FormControl::Transparent);
-    label->SetAutoSize(true);
-    Twips::Move(label, place.left, place.top);
-    return label;
+    return {place.left, place.top};
 }
 
 void HideValueConnections()
@@ -75,19 +64,21 @@ void frmHRVRM::BuildControls()
 {
     QWidget* area = client();
     for (int i = 0; i < GridLabels; ++i)
-        Label1[i] = AddLabel(area, ControlArrayName("Label1", i), DesignPlace(i));
+        Label1[i] = NewLabel(area, ControlArrayName("Label1", i), Sized(DesignPlace(i)),
+                             {.font = MakeFont("Calibri", 14), .backStyle = FormControl::Opaque, .wordWrap = true});
     // The totals pointer overlaps the first total by a twip or so; the
     // totals stay in front, so that their borders are whole.
     for (int j = 0; j < CountColumns; ++j)
         Label1[Total(j)]->raise();
     for (int i = 0; i < 10; ++i)
-        Label3[i] = AddAutoLabel(area, ControlArrayName("Label3", i), SubCaptionPlace(i), true);
+        Label3[i] = NewLabel(area, ControlArrayName("Label3", i), At(SubCaptionPlace(i)), {.autoSize = true});
     for (int i = 0; i < 5; ++i) {
-        Label2[i] = AddAutoLabel(area, ControlArrayName("Label2", i), ExplanatoryPlace(i), false);
+        // Their sizes follow their texts, sideways and downwards.
+        Label2[i] = NewLabel(area, ControlArrayName("Label2", i), At(ExplanatoryPlace(i)),
+                             {.backStyle = FormControl::Opaque, .autoSize = true});
         Label2[i]->SetVisible(false);
     }
-    Label4 = AddLabel(area, "Label4", NotePlace);
-    Label4->SetBackStyle(FormControl::Transparent);
+    Label4 = NewLabel(area, "Label4", Sized(NotePlace), {.font = MakeFont("Calibri", 14), .wordWrap = true});
 }
 
 void frmHRVRM::BuildMenus()

@@ -8,6 +8,7 @@
 #include "home/UnloadAndSave.h"
 #include "home/frmHome.h"
 #include "platform/forms/ColumnList.h"
+#include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Menus.h"
@@ -121,17 +122,6 @@ const char* const HoverTexts[Boxes] = {
     "that can help a business.",
 };
 
-FormLabel* AddLabel(QWidget* parent, const std::string& name, double left, double top, double width, double height,
-                    const QFont& font, const std::string& caption = {})
-{
-    auto* label = new FormLabel(caption, parent);
-    label->setObjectName(QString::fromStdString(name));
-    label->setFont(font);
-    label->SetWordWrap(true);
-    Twips::Move(label, left, top, width, height);
-    return label;
-}
-
 }  // namespace
 
 frmHRVPyr::frmHRVPyr()
@@ -182,13 +172,15 @@ void frmHRVPyr::BuildControls()
     const double legendTops[2] = {45, 270};
     const char* legendTexts[2] = {"= WHY it's important", "= HOW it's accomplished / impacted"};
     for (int i = 0; i < 2; ++i) {
-        Label9[i] = NewAutoSizeLabel(area, ControlArrayName("Label9", i), 45, legendTops[i], MakeFont(ArrowFont, 8.25),
-                                 i == 0 ? Up : Down);
-        Label10[i] = NewAutoSizeLabel(area, ControlArrayName("Label10", i), 260, legendTops[i], MakeFont("Arial", 6.75),
-                                  legendTexts[i]);
+        Label9[i] = NewLabel(area, ControlArrayName("Label9", i), {45, legendTops[i]},
+                             {.font = MakeFont(ArrowFont, 8.25), .caption = i == 0 ? Up : Down, .autoSize = true});
+        Label10[i] = NewLabel(area, ControlArrayName("Label10", i), {260, legendTops[i]},
+                              {.font = MakeFont("Arial", 6.75), .caption = legendTexts[i], .autoSize = true});
     }
 
-    Label1 = AddLabel(area, "Label1", 5955, 45, 3675, 465, MakeFont("Arial", 18, true), "Maximize Profits");
+    Label1 = NewLabel(area, "Label1", {5955, 45, 3675, 465},
+                      {.font = MakeFont("Arial", 18, true), .caption = "Maximize Profits",
+                       .backStyle = FormControl::Opaque, .wordWrap = true});
     Label1->SetBorderStyle(FormControl::FixedSingle);
     Label1->SetAlignment(FormLabel::Center);
     Label1->setCursor(Cursors::Hand());
@@ -200,8 +192,9 @@ void frmHRVPyr::BuildControls()
         const double width = tier == ProfitAndLoss ? 1665 : tier == Strategies ? 1800 : 1320;
         const double height = tier == ProfitAndLoss ? 1050 : tier == Strategies ? 900 : 750;
         const double points = tier == ProfitAndLoss ? 11.25 : tier == Strategies ? 9.75 : 9;
-        FormLabel* box = AddLabel(area, ControlArrayName("Label2", k), p.left, p.top, width, height,
-                                  MakeFont("Arial", points, true), p.caption);
+        FormLabel* box = NewLabel(area, ControlArrayName("Label2", k), {p.left, p.top, width, height},
+                                  {.font = MakeFont("Arial", points, true), .caption = p.caption,
+                                   .backStyle = FormControl::Opaque, .wordWrap = true});
         box->SetBorderStyle(FormControl::FixedSingle);
         box->SetAlignment(FormLabel::Center);
         box->setCursor(Cursors::Hand());
@@ -211,8 +204,9 @@ void frmHRVPyr::BuildControls()
     }
     for (int k = 0; k < Boxes; ++k) {
         const BoxPlace& p = Places[k];
-        Label8[k] = NewAutoSizeLabel(area, ControlArrayName("Label8", k), p.arrowLeft, p.arrowTop, MakeFont(ArrowFont, 9.75),
-                                 TierOf(k) == ProfitAndLoss ? Up : Down);
+        Label8[k] = NewLabel(area, ControlArrayName("Label8", k), {p.arrowLeft, p.arrowTop},
+                             {.font = MakeFont(ArrowFont, 9.75), .caption = TierOf(k) == ProfitAndLoss ? Up : Down,
+                              .autoSize = true});
         Label8[k]->SetVisible(false);
     }
 
@@ -228,8 +222,9 @@ void frmHRVPyr::BuildControls()
     };
     for (int i = 0; i < 5; ++i) {
         const auto& t = texts[i];
-        FormLabel* text = AddLabel(area, ControlArrayName("Label11", i), t.left, t.top, t.width, t.height,
-                                   MakeFont("Arial", i == 4 ? 12 : 18, true), t.caption);
+        FormLabel* text = NewLabel(area, ControlArrayName("Label11", i), {t.left, t.top, t.width, t.height},
+                                   {.font = MakeFont("Arial", i == 4 ? 12 : 18, true), .caption = t.caption,
+                                    .backStyle = FormControl::Opaque, .wordWrap = true});
         text->SetAlignment(FormLabel::Center);
         text->SetBackColor(White);
         text->setCursor(Cursors::Hand());
@@ -239,18 +234,21 @@ void frmHRVPyr::BuildControls()
     Label11[4]->SetWordWrap(false);
     Label11[4]->SetAutoSize(true);
 
-    Label3 = AddLabel(area, "Label3", 1012, 4920, 13560, 585, MakeFont("Arial", 11.25, true));
-    Label3->SetBackStyle(FormControl::Transparent);
+    Label3 = NewLabel(area, "Label3", {1012, 4920, 13560, 585},
+                      {.font = MakeFont("Arial", 11.25, true), .wordWrap = true});
     Label3->SetAlignment(FormLabel::Center);
-    Label4 = NewAutoSizeLabel(area, "Label4", 300, 4905, MakeFont("Arial", 6.75), "Font Size");
-    Label5 = NewAutoSizeLabel(area, "Label5", 14580, 4890, MakeFont("Arial", 6.75), "# Columns");
+    Label4 = NewLabel(area, "Label4", {300, 4905},
+                      {.font = MakeFont("Arial", 6.75), .caption = "Font Size", .autoSize = true});
+    Label5 = NewLabel(area, "Label5", {14580, 4890},
+                      {.font = MakeFont("Arial", 6.75), .caption = "# Columns", .autoSize = true});
     const struct {
         double left, top;
         const char* caption;
     } links[4] = {{300, 5085, "Up"}, {300, 5265, "Down"}, {14955, 5070, "More"}, {14955, 5250, "Less"}};
     for (int i = 0; i < 4; ++i) {
-        Label7[i] = NewAutoSizeLabel(area, ControlArrayName("Label7", i), links[i].left, links[i].top,
-                                 MakeFont("Arial", 6.75, false, false, true), links[i].caption);
+        Label7[i] = NewLabel(area, ControlArrayName("Label7", i), {links[i].left, links[i].top},
+                             {.font = MakeFont("Arial", 6.75, false, false, true), .caption = links[i].caption,
+                              .autoSize = true});
         Label7[i]->setCursor(Cursors::Hand());
         connect(Label7[i], &FormControl::Click, this, [this, i] { Label7_Click(i); });
     }
@@ -267,9 +265,9 @@ void frmHRVPyr::BuildControls()
     Frame1->setFont(MakeFont("Arial", 12, true));
     Twips::Move(Frame1, 3010, 6795, 9565, 2475);
     Frame1->SetVisible(false);
-    Label6 = AddLabel(Frame1, "Label6", 105, 390, 9330, 3750, MakeFont("Arial", 11.25));
-    Label6->SetBackStyle(FormControl::Transparent);
-    Label6->SetAutoSize(true);  // the note's height follows its text (ShowImpactNote)
+    Label6 = NewLabel(Frame1, "Label6", {105, 390, 9330, 3750},
+                      {.font = MakeFont("Arial", 11.25), .wordWrap = true, .autoSize = true});
+    // the note's height follows its text (ShowImpactNote)
     Command1 = new QPushButton("Okay / Hide", Frame1);
     Command1->setObjectName("Command1");
     Command1->setFont(MakeFont("Arial", 8.25));
