@@ -1,10 +1,14 @@
 // The benchmark main: an offscreen QApplication (pictures and dialogs need
-// one), then every registered benchmark.
+// one), then every registered benchmark; or, started again by the display
+// benchmark, one command on the display it names.
+#include "bench/DisplayBench.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +26,10 @@ void QuietAboutSizeHints(QtMsgType type, const QMessageLogContext& context, cons
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], OnDisplayArgument) == 0) {
+        QApplication app(argc, argv);
+        return OnDisplay(argv[2]);
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     g_standard = qInstallMessageHandler(QuietAboutSizeHints);

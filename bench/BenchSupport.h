@@ -23,6 +23,7 @@
 #include "tests/core/CoreTestSupport.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -124,6 +125,24 @@ private:
     ClosedShell shell_;
 };
 
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QObject* watched) : watched_(watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == watched_ && event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QObject* watched_;
+};
+
 // Runs the generator once per iteration; a run that leaves no file at
 // LastSavedFilePath ends the benchmark with an error.
 template <typename Generate>
@@ -152,6 +171,19 @@ inline void BigSampleWithProposals()
     for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (!PV::Qendraarray(row, 0).toString().empty() && !PV::IsTicked(PV::Qendraarray(row, 1)) && ++n % 3 == 0)
             PV::Qendraarray(row, 6) = Variant("proposed");
+}
+
+// The value connections screen's profile: the big sample, every ninth item
+// the client does not do yet proposed, ranked by weighted value.
+inline void ConnectionsProfile()
+{
+    namespace PV = PublicVariables;
+    frmSurvey::instance().FillSample(Variant("Big"));
+    for (int row = 1, n = 0; row <= PV::LastProfileRow; ++row)
+        if (!PV::Qendraarray(row, 0).text().empty() && !PV::IsTicked(PV::Qendraarray(row, 1)) && ++n % 9 == 0)
+            PV::Qendraarray(row, 6) = Variant("proposed initiative");
+    PV::CreateImpactSheets = 2;
+    RankingTaskList::RankTaskList(false);
 }
 
 inline void CardProfile(int16_t rankingMode, bool selectedSolutions)

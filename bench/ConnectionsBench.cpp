@@ -27,15 +27,8 @@ void Send(QWidget* widget, QEvent::Type type)
 
 void BM_ConnectionsStrategyClick(benchmark::State& state)
 {
-    namespace PV = PublicVariables;
     BenchSupport::Program program(EditionPreset::Korvex);
-    frmSurvey::instance().FillSample(Variant("Big"));
-    // Every ninth item the client does not do yet is proposed.
-    for (int row = 1, n = 0; row <= PV::LastProfileRow; ++row)
-        if (!PV::Qendraarray(row, 0).text().empty() && !PV::IsTicked(PV::Qendraarray(row, 1)) && ++n % 9 == 0)
-            PV::Qendraarray(row, 6) = Variant("proposed initiative");
-    PV::CreateImpactSheets = 2;
-    RankingTaskList::RankTaskList(false);
+    BenchSupport::ConnectionsProfile();
 
     frmViewValue& screen = frmViewValue::instance();
     screen.Show();

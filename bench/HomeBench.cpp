@@ -24,24 +24,6 @@ EditionPreset PresetOf(const benchmark::State& state)
     return state.range(0) ? EditionPreset::Korvex : EditionPreset::Dunmere;
 }
 
-// Counts the paint events of one widget, or of every widget on one form.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QObject* watched) : watched_(watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (object == watched_ && event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-
-private:
-    QObject* watched_;
-};
-
 class HomePainted : public QObject {
 public:
     HomePainted() { qApp->installEventFilter(this); }
@@ -65,7 +47,7 @@ void BM_RankingOnHomeForm(benchmark::State& state)
     frmHome& home = frmHome::instance();
     home.Show();
     QApplication::processEvents();
-    PaintCounter label(home.Label13);
+    BenchSupport::PaintCounter label(home.Label13);
     for (auto _ : state)
         RankingTaskList::RankTaskList(false);
     state.counters["label paints per run"] =

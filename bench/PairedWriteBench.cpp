@@ -3,13 +3,22 @@
 // and save) and once through libxlsxwriter directly (the cells, styles,
 // merges, widths, heights, validations, formulas and picture that the
 // project's workbook holds, taken from it before the timing), and reports
-// the ratio of the two times (target: at most 1.6).
+// the ratio of the two times (target: at most 1.4). One workbook of every
+// family: report card, HR time worksheet, impact report, task sheet,
+// offering list, pyramid, matrix, survey and pricing estimate.
 #include "bench/BenchSupport.h"
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
+#include "core/RankingTaskList.h"
+#include "exchange/SurveyWorkbook.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 #include "reports/cards/ReportCards.h"
+#include "reports/illustration/ValueIllustrations.h"
+#include "reports/impact/ValueImpactReports.h"
+#include "reports/pricing/ServiceHoursEstimates.h"
+#include "reports/sheets/OfferingLists.h"
+#include "reports/sheets/TaskSheets.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
 
@@ -457,6 +466,74 @@ void BM_PairedHRTimeWorksheet(benchmark::State& state)
 }
 // The big sample profile, and every item ticked in every column.
 BENCHMARK(BM_PairedHRTimeWorksheet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The value impact report of Business Protection on the big sample, ranked
+// by weighted value, with and without the logo.
+void BM_PairedImpactReport(benchmark::State& state)
+{
+    BenchSupport::Program program;
+    BenchSupport::BigSampleWithProposals();
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
+    PV::CreateImpactSheets = 2;
+    RankingTaskList::RankTaskList(false);
+    if (state.range(0))
+        PutLogo();
+    const auto& objective = ValueImpactReports::Objectives().at(0);
+    RunPaired(state, [&] {
+        return ValueImpactReports::HRvalueReportGenerator(objective.title, *objective.count, objective.column,
+                                                          objective.fileName);
+    });
+    PV::CreateImpactSheets = 0;
+}
+BENCHMARK(BM_PairedImpactReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PairedTaskSheet(benchmark::State& state)
+{
+    BenchSupport::Program program;
+    frmSurvey::instance().FillSample("Big");
+    RunPaired(state, [] { return TaskSheets::mnuCurrentAndNewStuff_Click(); });
+}
+BENCHMARK(BM_PairedTaskSheet)->Unit(benchmark::kMillisecond);
+
+void BM_PairedOfferingList(benchmark::State& state)
+{
+    BenchSupport::Program program;
+    frmSurvey::instance().FillSample("Big");
+    RunPaired(state, [] { return OfferingLists::mnuWhatWeDoFunctionally_Click(); });
+}
+BENCHMARK(BM_PairedOfferingList)->Unit(benchmark::kMillisecond);
+
+// The pyramid and the matrix of the big sample.
+void BM_PairedIllustration(benchmark::State& state)
+{
+    BenchSupport::Program program;
+    frmSurvey::instance().FillSample("Big");
+    PV::NumberItems(PV::LastProfileRow);
+    PV::CountItemsPerImpactArea();
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
+    if (state.range(0))
+        RunPaired(state, [] { return ValueIllustrations::CreateHRValueMatrix(); });
+    else
+        RunPaired(state, [] { return ValueIllustrations::CreateHRValuePyramid(); });
+    state.SetLabel(state.range(0) ? "matrix" : "pyramid");
+}
+BENCHMARK(BM_PairedIllustration)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PairedCompletedSurvey(benchmark::State& state)
+{
+    BenchSupport::Program program;
+    frmSurvey::instance().FillSample("Big");
+    RunPaired(state, [] { return SurveyWorkbook::CreateCompletedSurvey(); });
+}
+BENCHMARK(BM_PairedCompletedSurvey)->Unit(benchmark::kMillisecond);
+
+void BM_PairedServiceHoursEstimate(benchmark::State& state)
+{
+    BenchSupport::Program program;
+    BenchSupport::BigSampleWithProposals();
+    RunPaired(state, [] { return ServiceHoursEstimates::mnuServiceHoursEstimate_Click(); });
+}
+BENCHMARK(BM_PairedServiceHoursEstimate)->Unit(benchmark::kMillisecond);
 
 void BM_PairedStyledSheet(benchmark::State& state)
 {

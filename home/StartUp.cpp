@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/forms/Controls.h"
 #include "survey/frmSurvey.h"
 
@@ -50,9 +51,12 @@ void StartWithEditionSwitches()
     }
 
     frmSplash3::instance().Show();
-    WaitWithStartScreen();
+    // the start-up benchmark times the program's own work, without the wait
+    if (!FirstPaintProbe::Active())
+        WaitWithStartScreen();
     frmSurvey::instance();
     frmHome& home = frmHome::instance();
+    FirstPaintProbe::Watch(&home);
     home.Show();
     if (!IsSalesEdition) {
         if (CreateImpactSheets == 1)

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -265,6 +266,20 @@ struct FormLabel::TextLines {
     }
 };
 
+// The head of a one-line caption drawn once into a picture, with where the
+// rest of the line starts; kept until the head, the font, the colour or the
+// screen's pixel ratio changes.
+struct FormLabel::KeptHead {
+    QString text;
+    QFont font;
+    QColor color;
+    qreal ratio = 0;
+    QPixmap picture;
+    qreal advance = 0;
+    std::unique_ptr<QTextLayout> tail;
+    QString tailText;
+};
+
 FormLabel::~FormLabel() = default;
 
 const FormLabel::TextLines& FormLabel::LaidOutText(int wrapWidth) const
@@ -303,7 +318,73 @@ void FormLabel::PaintContent(QPainter& painter)
     const QRect area = InnerRect();
     painter.setClipRect(area);
     const int flags = TextFlags();
+    if (PaintWithKeptHead(painter, area, flags))
+        return;
     LaidOutText(flags & Qt::TextWordWrap ? area.width() : -1).Draw(painter, area, flags);
+}
+
+namespace {
+
+std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
+
+}  // namespace
+
+bool FormLabel::PaintWithKeptHead(QPainter& painter, const QRect& area, int flags)
+{
+    // the line's place across depends on its whole width elsewhere
+    if ((flags & Qt::TextWordWrap) || !(flags & Qt::AlignLeft) || shown_.contains(u'\n'))
+        return false;
+    const qsizetype split = shown_.lastIndexOf(u' ') + 1;
+    if (split <= 0 || split >= shown_.size())
+        return false;
+    const QString head = shown_.left(split);
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    const QColor color = painter.pen().color();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (!head_ || head_->text != head || head_->font != unshaped || head_->color != color || head_->ratio != ratio) {
+        auto kept = std::make_unique<KeptHead>();
+        kept->text = head;
+        kept->font = unshaped;
+        kept->color = color;
+        kept->ratio = ratio;
+        const std::unique_ptr<QTextLayout> layout = OneLine(head, unshaped);
+        const QTextLine line = layout->lineAt(0);
+        kept->advance = line.cursorToX(static_cast<int>(head.size()));
+        const QSize size(static_cast<int>(std::ceil(kept->advance)) + 2, QFontMetrics(unshaped).height() + 2);
+        kept->picture = QPixmap(size * ratio);
+        kept->picture.setDevicePixelRatio(ratio);
+        kept->picture.fill(Qt::transparent);
+        QPainter headPainter(&kept->picture);
+        headPainter.setFont(unshaped);
+        headPainter.setPen(color);
+        layout->draw(&headPainter, QPointF(0, 0));
+        headPainter.end();
+        head_ = std::move(kept);
+    }
+    const QString tail = shown_.mid(split);
+    if (!head_->tail || head_->tailText != tail) {
+        head_->tail = OneLine(tail, unshaped);
+        head_->tailText = tail;
+    }
+    painter.drawPixmap(area.topLeft(), head_->picture);
+    head_->tail->draw(&painter, QPointF(area.left() + head_->advance, area.top()));
+    return true;
 }
 
 void FormLabel::changeEvent(QEvent* event)

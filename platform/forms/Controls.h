@@ -112,7 +112,13 @@ protected:
 
 private:
     struct TextLines;
+    struct KeptHead;
     int TextFlags() const;
+    // Draws a one-line caption as its part up to the last space, kept as a
+    // picture, and the rest as text: a caption whose count changes on every
+    // step of a long run ("Sorting ...: 12/187") then draws only the count.
+    // False where the caption is not such a line.
+    bool PaintWithKeptHead(QPainter& painter, const QRect& area, int flags);
     void FitToText();
     void UpdateShownText();
     // The caption laid out for a wrapping width (-1: no wrapping), kept until
@@ -120,6 +126,7 @@ private:
     const TextLines& LaidOutText(int wrapWidth) const;
 
     mutable std::unique_ptr<TextLines> lines_;
+    std::unique_ptr<KeptHead> head_;
     std::string caption_;
     QString shown_;
     int alignment_ = LeftJustify;

@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <system_error>
 #include <tuple>
 
@@ -23,10 +25,11 @@ struct Key {
     std::filesystem::file_time_type::rep time;
     double brightness;
     double contrast;
+    bool ownBytes;
     bool operator<(const Key& o) const
     {
-        return std::tie(file, size, time, brightness, contrast) <
-               std::tie(o.file, o.size, o.time, o.brightness, o.contrast);
+        return std::tie(file, size, time, brightness, contrast, ownBytes) <
+               std::tie(o.file, o.size, o.time, o.brightness, o.contrast, o.ownBytes);
     }
 };
 
@@ -39,35 +42,71 @@ std::map<Key, PreparedPicture>& Kept()
     return kept;
 }
 
-double Resolution(int dotsPerMeter)
+bool SensibleResolution(int dotsPerMeter)
 {
     const double dpi = std::round(dotsPerMeter * 0.0254);
-    return dpi < 10 || dpi > 2400 ? 96 : dpi;
+    return dpi >= 10 && dpi <= 2400;
+}
+
+double Resolution(int dotsPerMeter)
+{
+    return SensibleResolution(dotsPerMeter) ? std::round(dotsPerMeter * 0.0254) : 96;
+}
+
+// The file's bytes, or nothing when it cannot be read whole.
+std::shared_ptr<const std::string> FileBytes(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in.good() && !in.eof())
+        return nullptr;
+    return std::make_shared<const std::string>(std::move(bytes).str());
 }
 
 }  // namespace
 
-PreparedPicture PreparePicture(const std::string& file, double brightness, double contrast, std::string* error)
+PreparedPicture PreparePicture(const std::string& file, double brightness, double contrast, std::string* error,
+                               bool ownBytes)
 {
     std::error_code failed;
     const auto size = std::filesystem::file_size(file, failed);
     const auto time = failed ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, failed);
-    const Key key{file, failed ? 0 : size, time.time_since_epoch().count(), brightness, contrast};
+    const Key key{file, failed ? 0 : size, time.time_since_epoch().count(), brightness, contrast, ownBytes};
     if (!failed)
         if (const auto it = Kept().find(key); it != Kept().end())
             return it->second;
 
     QImageReader reader(QString::fromStdString(file));
     reader.setAutoTransform(true);
+    const QByteArray format = reader.format();  // the reader forgets it once it has read
     QImage image = reader.read();
     if (image.isNull()) {
         if (error)
             *error = reader.errorString().toStdString();
         return {};
     }
+    PreparedPicture picture;
+    const bool writerTakesIt = format == "png" || format == "jpeg" || format == "jpg";
+    if (ownBytes && !failed && brightness == 0.5 && contrast == 0.5 && writerTakesIt &&
+        reader.transformation() == QImageIOHandler::TransformationNone &&
+        SensibleResolution(image.dotsPerMeterX()) && SensibleResolution(image.dotsPerMeterY())) {
+        // the writer reads these formats and their resolution itself
+        picture.bytes = FileBytes(file);
+        if (picture.bytes && picture.bytes->size() == size) {
+            picture.dpiX = Resolution(image.dotsPerMeterX());
+            picture.dpiY = Resolution(image.dotsPerMeterY());
+            picture.width = image.width();
+            picture.height = image.height();
+            if (Kept().size() >= MaxKept)
+                Kept().clear();
+            Kept().emplace(key, picture);
+            return picture;
+        }
+        picture.bytes.reset();
+    }
     if (brightness != 0.5 || contrast != 0.5)
         AdjustBrightnessContrast(image, brightness, contrast);
-    PreparedPicture picture;
     picture.dpiX = Resolution(image.dotsPerMeterX());
     picture.dpiY = Resolution(image.dotsPerMeterY());
     image.setDotsPerMeterX(static_cast<int>(picture.dpiX / 0.0254 + 0.5));
@@ -80,7 +119,7 @@ PreparedPicture PreparePicture(const std::string& file, double brightness, doubl
             *error = "The picture could not be converted.";
         return {};
     }
-    picture.png = std::make_shared<const std::string>(png.constData(), static_cast<std::size_t>(png.size()));
+    picture.bytes = std::make_shared<const std::string>(png.constData(), static_cast<std::size_t>(png.size()));
     picture.width = image.width();
     picture.height = image.height();
     if (!failed) {

@@ -98,14 +98,14 @@ Shape& Worksheet::AddShape(int type, double left, double top, double width, doub
 Shape& Worksheet::PicturesRef::Insert(const std::string& file)
 {
     std::string error;
-    const PreparedPicture picture = PreparePicture(file, 0.5, 0.5, &error);
-    if (!picture.png)
+    const PreparedPicture picture = PreparePicture(file, 0.5, 0.5, &error, true);
+    if (!picture.bytes)
         throw AutomationError("Unable to insert the picture \"" + file + "\": " + error);
     auto shape = std::unique_ptr<Shape>(new Shape());
     shape->kind_ = Shape::Kind::Picture;
     shape->name_ = "Picture " + std::to_string(sheet->shapes_.size() + 1);
     shape->pictureFile_ = file;
-    shape->pictureData_ = picture.png;
+    shape->pictureData_ = picture.bytes;
     // The picture's size follows its own resolution.
     shape->naturalWidth_ = picture.width * 72.0 / picture.dpiX;
     shape->naturalHeight_ = picture.height * 72.0 / picture.dpiY;

@@ -343,6 +343,11 @@ bool MarkSymbolFontsIn(std::string& xml, const std::string& nameTag, const std::
 
 }  // namespace
 
+bool MarkSymbolFontsInPart(std::string& xml, bool styles)
+{
+    return styles ? MarkSymbolFontsIn(xml, "name", "</font>") : MarkSymbolFontsIn(xml, "rFont", "</rPr>");
+}
+
 std::string MarkSymbolFonts(const std::string& path)
 {
     Package package(path);
@@ -350,15 +355,14 @@ std::string MarkSymbolFonts(const std::string& path)
         return "The saved workbook could not be reopened to mark its symbol fonts.";
     const struct {
         const char* name;
-        const char* nameTag;
-        const char* fontEnd;
-    } parts[] = {{"xl/styles.xml", "name", "</font>"}, {"xl/sharedStrings.xml", "rFont", "</rPr>"}};
+        bool styles;
+    } parts[] = {{"xl/styles.xml", true}, {"xl/sharedStrings.xml", false}};
     bool changed = false;
     for (const auto& part : parts) {
         std::string xml;
         if (!package.read(part.name, xml))
             continue;  // a workbook without texts has no shared strings
-        if (MarkSymbolFontsIn(xml, part.nameTag, part.fontEnd)) {
+        if (MarkSymbolFontsInPart(xml, part.styles)) {
             if (!package.write(part.name, std::move(xml)))
                 return "The symbol fonts could not be marked.";
             changed = true;

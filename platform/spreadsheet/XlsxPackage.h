@@ -42,4 +42,8 @@ std::string AddSheetShapes(const std::string& path, const std::vector<SheetShape
 // text.
 std::string MarkSymbolFonts(const std::string& path);
 
+// The same in one part's text: the styles part (`styles`) or the shared
+// strings. True when it changed anything.
+bool MarkSymbolFontsInPart(std::string& xml, bool styles);
+
 }  // namespace Spreadsheet

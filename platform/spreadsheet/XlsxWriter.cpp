@@ -2,6 +2,7 @@
 
 #include "platform/spreadsheet/PictureCache.h"
 #include "platform/spreadsheet/SaveTarget.h"
+#include "platform/spreadsheet/SymbolCharsetStream.h"
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 
@@ -109,7 +110,7 @@ void ApplyFont(lxw_format* f, const CellFont& font)
     // as the spreadsheet application writes them: other programs then map
     // the letters onto the font's symbols (Wingdings "ü" a check mark)
     if (IsSymbolFont(font.name))
-        format_set_font_charset(f, 2);  // this writer version leaves it out: MarkSymbolFonts adds it
+        format_set_font_charset(f, 2);  // this writer version leaves it out: SymbolCharsetStream adds it
     if (font.size != 11)
         format_set_font_size(f, font.size);
     if (font.color)
@@ -449,11 +450,11 @@ private:
         if (picture.filename.empty())
             return {};
         const PreparedPicture prepared = PreparePicture(picture.filename, picture.brightness, picture.contrast);
-        if (!prepared.png)
+        if (!prepared.bytes)
             return {};  // a missing or unreadable picture leaves the header empty
         const std::string file = work_ + "/picture" + std::to_string(++pictureCount_) + ".png";
         std::ofstream out(file, std::ios::binary);
-        out.write(prepared.png->data(), static_cast<std::streamsize>(prepared.png->size()));
+        out.write(prepared.bytes->data(), static_cast<std::streamsize>(prepared.bytes->size()));
         if (!out.flush())
             return {};
         return file;
@@ -1016,16 +1017,19 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         std::vector<SheetShapes> shapes;
         std::string error;
         bool symbolFonts = false;
+        bool marked = false;
         {
+            const SymbolCharsetStream marking;
             Builder builder(workbook, work->path().toStdString());
             error = builder.build(temp.path(), chartPictures, shapes);
             symbolFonts = builder.usesSymbolFonts();
+            marked = marking.stylesMarked();
         }
         if (error.empty() && !chartPictures.empty())
             error = AddChartHeaderPictures(temp.path(), chartPictures);
         if (error.empty() && !shapes.empty())
             error = AddSheetShapes(temp.path(), shapes);
-        if (error.empty() && symbolFonts)
+        if (error.empty() && symbolFonts && !marked)
             error = MarkSymbolFonts(temp.path());
         if (error.empty() && !temp.commit())
             error = temp.reason();

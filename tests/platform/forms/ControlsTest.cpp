@@ -114,6 +114,52 @@ TEST(Label, KeptLayoutFollowsTextFontAndWidth)
     EXPECT_EQ(LowestInkRow(wrapped), -1) << "an emptied caption draws nothing";
 }
 
+// A one-line caption whose count changes on every step keeps the drawing of
+// its words; each step must still show exactly what the whole caption drawn
+// afresh shows, also after the words, the font or the colour change.
+TEST(Label, ChangingCountsDrawAsTheWholeCaptionDrawnAfresh)
+{
+    const auto drawnAfresh = [](const FormLabel& stepped) {
+        FormLabel fresh;  // word wrap: the caption is laid out whole
+        fresh.SetBackColor(Colors::vbWhite);
+        fresh.SetForeColor(stepped.ForeColor());
+        fresh.setFont(stepped.font());
+        fresh.SetWordWrap(true);
+        fresh.resize(stepped.size());
+        fresh.SetCaption(stepped.Caption());
+        return fresh.grab().toImage();
+    };
+    FormLabel stepped;
+    stepped.SetBackColor(Colors::vbWhite);
+    stepped.SetForeColor(Colors::RGB(255, 0, 0));
+    stepped.setFont(MakeFont("Calibri", 9.75));
+    stepped.SetAutoSize(true);
+    const struct {
+        const char* caption;
+        const char* font;
+        long color;
+    } steps[] = {{"Wait... Sorting By 'Weighted' HR Business Impact Factor: 1/187", "Calibri", 0x0000FF},
+                 {"Wait... Sorting By 'Weighted' HR Business Impact Factor: 2/187", "Calibri", 0x0000FF},
+                 {"Wait... Sorting By 'Weighted' HR Business Impact Factor: 10/187", "Calibri", 0x0000FF},
+                 {"Wait... Sorting By 'Weighted' HR Business Impact Factor: 187/187", "Calibri", 0x0000FF},
+                 {"Wait... Ranking By HR Strategic/Tactical Impact': 5/187", "Calibri", 0x0000FF},
+                 {"Wait... Ranking By HR Strategic/Tactical Impact': 6/187", "Arial", 0x0000FF},
+                 {"Wait... Ranking By HR Strategic/Tactical Impact': 7/187", "Arial", 0x000000},
+                 {"Sorting...", "Arial", 0x000000}};
+    for (const auto& step : steps) {
+        if (stepped.font().family() != MakeFont(step.font, 9.75).family())
+            stepped.setFont(MakeFont(step.font, 9.75));
+        stepped.SetForeColor(step.color);
+        stepped.SetCaption(step.caption);
+        const QImage shown = stepped.grab().toImage();
+        EXPECT_TRUE(shown == drawnAfresh(stepped)) << step.caption;
+        bool inked = false;
+        for (int x = 0; x < shown.width() && !inked; ++x)
+            inked = qGray(shown.pixel(x, shown.height() / 2)) < 200;
+        EXPECT_TRUE(inked) << step.caption;
+    }
+}
+
 TEST(Label, SingleBorderFramesTheText)
 {
     FormLabel label("Text that fills the label", nullptr);

@@ -388,6 +388,83 @@ TEST(XlsxWriter, SymbolFontsAreSavedWithTheSymbolCharacterSet)
                 HasSubstr("<rFont val=\"wingdings 3\"/><family val=\"2\"/><charset val=\"2\"/>"));
 }
 
+// The character set goes into the parts as the writer streams them: a shared
+// strings part many times the writer's chunks long, its symbol run at the
+// end, is marked whole and reads back with every text in its place.
+TEST(XlsxWriter, SymbolFontsAreMarkedInLongPartsAndEveryTextReadsBack)
+{
+    Workbook book;
+    Worksheet& sheet = book.Worksheets(1);
+    for (int row = 1; row <= 3000; ++row)
+        sheet.Cells(row, 1).SetValue("Item " + std::to_string(row) + " of the long list of the catalogue");
+    sheet.Cells(3001, 1).SetValue("done \u00fc");
+    sheet.Cells(3001, 1).Characters(6, 1).Font().SetName("Wingdings");
+    sheet.Cells(3002, 2).SetValue("\u00fc");
+    sheet.Cells(3002, 2).Font().SetName("Wingdings");
+    const std::string path = Folder() + "/LongSymbols.xlsx";
+    ASSERT_TRUE(SaveWorkbook(book, path).ok);
+    const std::string strings = PackageTest::Entry(path, "xl/sharedStrings.xml");
+    EXPECT_GT(strings.size(), 100000u);
+    EXPECT_THAT(strings, HasSubstr("<rFont val=\"Wingdings\"/><family val=\"2\"/><charset val=\"2\"/>"));
+    EXPECT_THAT(PackageTest::Entry(path, "xl/styles.xml"),
+                HasSubstr("<name val=\"Wingdings\"/><family val=\"2\"/><charset val=\"2\"/>"));
+    const ReadResult read = ReadWorkbook(path);
+    ASSERT_TRUE(read.ok()) << read.message;
+    const struct {
+        int row, column;
+        const char* text;
+    } cases[] = {{1, 1, "Item 1 of the long list of the catalogue"},
+                 {1500, 1, "Item 1500 of the long list of the catalogue"},
+                 {3000, 1, "Item 3000 of the long list of the catalogue"},
+                 {3001, 1, "done \u00fc"},
+                 {3002, 2, "\u00fc"}};
+    for (const auto& c : cases) {
+        const auto cell = read.sheets.at(0).at(c.row, c.column);
+        ASSERT_TRUE(cell) << c.row;
+        EXPECT_EQ(cell->text, c.text) << c.row;
+    }
+}
+
+// A floating PNG or JPEG picture goes into the package as its file's own
+// bytes, as the writer takes them; a bitmap is turned into PNG, and so is a
+// picture whose file gives a resolution that makes no sense.
+TEST(XlsxWriter, FloatingPicturesKeepTheirOwnBytesWhereTheWriterTakesThem)
+{
+    const auto make = [](const std::string& name, const char* format, int dotsPerMeter) {
+        const std::string path = Folder() + "/" + name;
+        QImage image(60, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        EXPECT_TRUE(image.save(QString::fromStdString(path), format));
+        return path;
+    };
+    const struct {
+        const char* file;
+        const char* format;
+        int dotsPerMeter;
+        const char* media;
+        bool ownBytes;
+    } cases[] = {{"own.png", "PNG", 3780, "xl/media/image1.png", true},
+                 {"own.jpg", "JPG", 2835, "xl/media/image1.jpeg", true},
+                 {"own.bmp", "BMP", 3780, "xl/media/image1.png", false},
+                 {"odd.png", "PNG", 1, "xl/media/image1.png", false}};
+    for (const auto& c : cases) {
+        const std::string picture = make(c.file, c.format, c.dotsPerMeter);
+        Workbook book;
+        Worksheet& sheet = book.Worksheets(1);
+        sheet.Cells(1, 1).SetValue("logo");
+        sheet.Cells(2, 3).Select();
+        sheet.Pictures().Insert(picture);
+        const std::string path = Folder() + "/Picture.xlsx";
+        ASSERT_TRUE(SaveWorkbook(book, path).ok) << c.file;
+        const std::string media = PackageTest::Entry(path, c.media);
+        ASSERT_FALSE(media.empty()) << c.file;
+        EXPECT_EQ(media == PackageTest::ReadBytes(picture), c.ownBytes) << c.file;
+        EXPECT_THAT(PackageTest::Entry(path, "xl/drawings/drawing1.xml"), HasSubstr("<xdr:pic>")) << c.file;
+    }
+}
+
 // On a sheet of small type an 11-point row is 15 points high, the height the
 // file format's writer takes for its default and would leave out.
 TEST(XlsxWriter, RowsOfFifteenPointsKeepTheirHeightOnASheetOfSmallType)

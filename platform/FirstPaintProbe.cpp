@@ -1,0 +1,54 @@
+#include "platform/FirstPaintProbe.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace FirstPaintProbe {
+namespace {
+
+// Sees the window's (or a child's) first paint and reports once the event
+// loop comes round again, when that paint has reached the screen.
+class Watcher : public QObject {
+public:
+    explicit Watcher(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == window_ && event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, this, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+bool Active()
+{
+    return std::getenv("HRP_FIRST_PAINT_PROBE") != nullptr;
+}
+
+void Watch(QWidget* window)
+{
+    if (Active() && window)
+        new Watcher(window);
+}
+
+}  // namespace FirstPaintProbe
