@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs that are missing. Sourced by
 # run.sh and test.sh.
-HRP_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libxlsxwriter-dev libzip-dev libpugixml-dev
+HRP_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libxlsxwriter-dev libzip-dev libpugixml-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-crosextra-carlito fonts-dejavu-core)
 
 hrp_install_missing() {
