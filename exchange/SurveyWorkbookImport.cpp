@@ -185,10 +185,6 @@ void ImportExcelSurvey()
     }
 
     const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(path, true);
-    if (read.error == Spreadsheet::ReadError::OldBinaryWorkbook) {
-        Dialogs::MsgBox(read.message, Dialogs::vbCritical, Title);
-        return;
-    }
     if (!read.ok()) {
         Dialogs::MsgBox(FailureText() + "\r\r" + read.message, Dialogs::vbCritical, Title);
         return;

@@ -2,7 +2,8 @@
 // any bytes end in a clean result or a clear error, never in a crash, a
 // hang or exhausted memory.
 //
-// An input whose first byte is 'P' is taken whole as a file. Any other
+// An input whose first byte is 'P' (a zip) or 0xD0 (an old binary
+// workbook) is taken whole as a file. Any other
 // input is the parts of a workbook: the sheet's XML, then, after a line
 // "--sharedStrings--", the shared strings' XML; they are packed into a
 // workbook here, so that changes to them reach the XML reading instead of
@@ -79,7 +80,7 @@ std::string Packed(const std::vector<std::pair<const char*, std::string_view>>& 
 
 std::string Workbook(std::string_view input)
 {
-    if (!input.empty() && input.front() == 'P')
+    if (!input.empty() && (input.front() == 'P' || input.front() == '\xD0'))
         return std::string(input);
     const std::size_t split = input.find(Separator);
     const std::string_view sheet = input.substr(0, split);

@@ -24,6 +24,25 @@ namespace {
 using namespace PublicVariables;
 using namespace frmHomeParts;
 
+constexpr std::array<double, 2> OptionTops = {8020, 8370};
+constexpr double OptionWidth = 2415;
+
+// The option buttons stand under the link texts, above the word cloud. When
+// an open panel pushes the texts down onto them (the assessment edition's
+// first panel), they stand side by side in one row just under the texts.
+void PlaceOptionButtons(const std::array<QRadioButton*, 2>& options, double textsBottom)
+{
+    if (!options[0] || !options[1])
+        return;
+    const double top = textsBottom + 45;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (top <= OptionTops[0])
+            Twips::Move(options[i], 120, OptionTops[i], OptionWidth, 375);
+        else
+            Twips::Move(options[i], 120 + static_cast<double>(i) * OptionWidth, top, OptionWidth, 300);
+    }
+}
+
 }  // namespace
 
 frmHome::frmHome()
@@ -53,7 +72,7 @@ void frmHome::BuildControls()
         option->setFont(MakeFont("Calibri", 9.75));
         option->setChecked(i == 0);
         option->setVisible(false);
-        Twips::Move(option, 120, i == 0 ? 8020 : 8370, 2415, 375);
+        Twips::Move(option, 120, OptionTops[static_cast<std::size_t>(i)], OptionWidth, 375);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Option1_Click(i);
@@ -346,6 +365,7 @@ void frmHome::LayOutStepPanels()
     Twips::SetTop(Label1, H + 300 + 300);
     Twips::SetTop(Label10, Twips::Top(Label1) + Twips::Height(Label1));
     Twips::SetTop(Label12, Twips::Top(Label10) + Twips::Height(Label10) + 50);
+    PlaceOptionButtons(Option1, Twips::Top(Label12) + Twips::Height(Label12));
     PlaceStepMarkers();
 }
 

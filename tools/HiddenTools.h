@@ -56,9 +56,9 @@ void CheckAllAdmin();
 // now as "proposed initiative" in the ranked list, then copies every such
 // mark of the ranked list onto the profile.
 void OptimizeAnArea();
-// The column an answer to the first question names: only a whole number of
-// one of the offered columns (13, 15 to 18, 33 to 43); 0 (as Cancel) for
-// anything else.
+// The column an answer to the first question names: a whole number ("16",
+// " 16 ", "16.0") of a column of the profile beyond the names, offered in
+// the prompt or not (14, 19); 0 (as Cancel) for anything else.
 int OptimizerColumn(const std::string& answer);
 
 // "Print All Home Screens Menu Names": every menu item of the home form

@@ -11,9 +11,8 @@
 #include "platform/Numbers.h"
 #include "platform/forms/Controls.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace HiddenTools {
@@ -27,8 +26,6 @@ using RankingTaskList::QendraarrayRanked;
 constexpr int LastNumberedRow = 450;
 constexpr int CommentColumn = 6;
 const char* const ProposedMark = "proposed initiative";
-
-constexpr std::array<int, 16> OfferedColumns = {13, 15, 16, 17, 18, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43};
 
 const char* const OptimizerPrompt = "Database Impact Column?\n"
                                     "\n"
@@ -119,15 +116,10 @@ void CheckAllAdmin()
 
 int OptimizerColumn(const std::string& answer)
 {
-    std::string digits = answer;
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    digits.erase(digits.begin(), std::find_if_not(digits.begin(), digits.end(), blank));
-    digits.erase(std::find_if_not(digits.rbegin(), digits.rend(), blank).base(), digits.end());
-    if (digits.empty() || digits.size() > 2 ||
-        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    const std::optional<double> number = Numbers::ParseNumber(answer);
+    if (!number || *number != std::floor(*number) || *number < 1 || *number > PV::ProfileColumns - 1)
         return 0;
-    const int column = std::stoi(digits);
-    return std::find(OfferedColumns.begin(), OfferedColumns.end(), column) != OfferedColumns.end() ? column : 0;
+    return static_cast<int>(*number);
 }
 
 void OptimizeAnArea()

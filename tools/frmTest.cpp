@@ -99,6 +99,26 @@ frmTest::frmTest()
         Text1[i]->setPalette(palette);
         Twips::Move(Text1[i], 6045, hintTops[i], 4185, 3150);
     }
+    FitStepLabels();
+}
+
+// Each step caption ends in its closing "X", which stands within its hint
+// box: at the designed 11.25 points the second caption reaches beyond it,
+// so both labels take the largest size, down from there, at which each
+// caption ends within its box.
+void frmTest::FitStepLabels()
+{
+    const auto fits = [this] {
+        for (int i = 0; i < 2; ++i)
+            if (Label1[i]->geometry().right() > Text1[i]->geometry().right())
+                return false;
+        return true;
+    };
+    for (double points = 11.25; !fits() && points > 6;) {
+        points -= 0.25;
+        for (FormLabel* label : Label1)
+            label->setFont(MakeFont("Calibri", points, true));
+    }
 }
 
 void frmTest::Form_Load()

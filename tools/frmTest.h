@@ -35,6 +35,7 @@ public:
     std::array<QPlainTextEdit*, 2> Text1{};  // their hint boxes
 
 private:
+    void FitStepLabels();
     // The step captions as designed, each ending in its closing "X".
     std::array<std::string, 2> stepCaptions_;
     // Set while the handler unticks the other entries, whose tick changes

@@ -14,6 +14,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +65,81 @@ public:
 private:
     const QEvent* lastPress_ = nullptr;
     QPointer<QWidget> lastReceiver_;
+};
+
+// Places a window by its frame inside an area of the screen.
+void PlaceFrameWithin(QWidget& window, const QRect& area)
+{
+    // The frame's share of the size; nothing before the window is first shown.
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize((area.size() - frame).expandedTo(QSize(1, 1)));
+    window.move(area.topLeft());
+}
+
+// A window restored from the maximised state gets back the place it had
+// before; one that was first shown maximised never had one of its own, so
+// its frame may stand partly off the screen (the title bar above it, with
+// the buttons that close it). It is moved, and shrunk where needed, into
+// the screen's free area.
+class RestoredOnScreen : public QObject {
+public:
+    explicit RestoredOnScreen(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(Name);
+    }
+    static constexpr const char* Name = "RestoredOnScreen";
+
+    // The program places or sizes the window itself: that place stands.
+    static void Stop(QWidget& window)
+    {
+        if (auto* placer = static_cast<RestoredOnScreen*>(window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly)))
+            placer->restoring_ = false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_)
+            return false;
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            if ((change->oldState() & Qt::WindowMaximized) && !(window_->windowState() & Qt::WindowMaximized)) {
+                restoring_ = true;
+                // The window manager may place the restored window after
+                // telling its new state: then the move or resize that
+                // follows places it.
+                QTimer::singleShot(0, this, [this] { Place(); });
+                // The window manager may tell the frame's size late, so each
+                // move or resize goes on being checked for a moment; later
+                // ones are the user's own.
+                QTimer::singleShot(1000, this, [this] { restoring_ = false; });
+            }
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            Place();
+        }
+        return false;
+    }
+
+private:
+    void Place()
+    {
+        if (!restoring_ || !window_->isVisible() ||
+            (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+        const QScreen* screen = window_->screen();
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window_->frameGeometry();
+        if (area.contains(frame))
+            return;  // wait for the window manager's move, if any
+        const QSize size = frame.size().boundedTo(area.size());
+        const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
+        const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
+        PlaceFrameWithin(*window_, QRect(QPoint(left, top), size));
+    }
+
+    QWidget* window_;
+    bool restoring_ = false;
 };
 
 void InstallKeyPreview()
@@ -116,6 +195,7 @@ FormBase::FormBase(QWidget* parent) : QMainWindow(parent)
     InstallKeyPreview();
     client_ = new Client(this);
     setCentralWidget(client_);
+    installEventFilter(new RestoredOnScreen(this));
     setMouseTracking(true);
 }
 
@@ -255,9 +335,10 @@ void FormBase::SetWindowState(int state)
     case vbMinimized: setWindowState(Qt::WindowMinimized); break;
     case vbMaximized:
         // Where no window manager maximises, the window takes the screen's
-        // free area itself.
+        // free area itself. It is placed by its frame, so that the window
+        // manager's restore brings the title bar back on the screen.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            setGeometry(screen->availableGeometry());
+            PlaceFrameWithin(*this, screen->availableGeometry());
         setWindowState(Qt::WindowMaximized);
         break;
     default: setWindowState(Qt::WindowNoState); break;
@@ -266,6 +347,7 @@ void FormBase::SetWindowState(int state)
 
 void FormBase::Move(double left, double top, double width, double height)
 {
+    RestoredOnScreen::Stop(*this);
     Twips::Move(this, left, top, width, height);
     // The old toolkit placed a form by its outer edge: the window manager's
     // frame and title bar stand at (left, top), the inner area below them.
@@ -317,6 +399,7 @@ double FormBase::ScaleHeight() const
 
 void FormBase::SetClientSize(double width, double height)
 {
+    RestoredOnScreen::Stop(*this);
     SyncLayout();
     const QSize frame = size() - client_->size();
     resize(Twips::ToPixels(width) + frame.width(), Twips::ToPixels(height) + frame.height());

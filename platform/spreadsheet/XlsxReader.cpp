@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/spreadsheet/Formula.h"
+#include "platform/spreadsheet/XlsReader.h"
 #include "platform/spreadsheet/ZipArchive.h"
 
 #include <pugixml.hpp>
@@ -404,6 +405,13 @@ private:
     std::size_t textBytes_ = 0;
 };
 
+// The compound-file signature with which every old binary workbook begins.
+bool IsOldBinary(const std::string& bytes)
+{
+    static const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
+}
+
 }  // namespace
 
 CellText::CellText(std::string text)
@@ -448,11 +456,8 @@ ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly)
         result.sheets.clear();
         return result;
     };
-    static const char ole[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), ole, 4) == 0)
-        return fail(ReadError::OldBinaryWorkbook,
-                    "This workbook is in the old binary format (.xls), which cannot be read here. Please open it in "
-                    "your spreadsheet application, save it as an Excel Workbook (.xlsx) and try again.");
+    if (IsOldBinary(bytes))
+        return ReadXlsWorkbookBytes(bytes, firstSheetOnly);
     if (bytes.size() < 4 || bytes[0] != 'P' || bytes[1] != 'K')
         return fail(ReadError::NotAWorkbook, bytes.empty() ? "The file is empty: it is not a workbook."
                                                            : "The file is not a workbook.");
@@ -502,6 +507,8 @@ ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly)
         result.message = "The file \"" + path + "\" cannot be read.";
         return result;
     }
+    if (IsOldBinary(bytes))
+        return ReadXlsWorkbook(path, firstSheetOnly);
     return ReadWorkbookBytes(std::move(bytes), firstSheetOnly);
 }
 

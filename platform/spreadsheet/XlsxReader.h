@@ -10,8 +10,9 @@
 #include <vector>
 
 // Reading the cell values of a workbook saved as .xlsx, by this program, by
-// a spreadsheet application or by any other writer. Nothing in the file is
-// run; sizes are limited, so a damaged or hostile file ends in a clear error.
+// a spreadsheet application or by any other writer, or in the old binary
+// format (.xls, read by XlsReader). Nothing in the file is run; sizes are
+// limited, so a damaged or hostile file ends in a clear error.
 namespace Spreadsheet {
 
 // The text of a read cell. The cells of one shared string share one copy of
@@ -66,7 +67,7 @@ struct ReadSheet {
     const ReadCell* at(int row, int column) const;
 };
 
-enum class ReadError { None, NotFound, NotAWorkbook, OldBinaryWorkbook, Damaged, TooLarge };
+enum class ReadError { None, NotFound, NotAWorkbook, Damaged, TooLarge };
 
 struct ReadResult {
     ReadError error = ReadError::None;
@@ -77,7 +78,7 @@ struct ReadResult {
 
 // Reads every sheet (or only the first) of the workbook at `path`. The file is
 // recognised by its bytes: a zip archive is read as a workbook whatever its
-// name; an old binary workbook is refused with a request to save it as .xlsx.
+// name, and so is an old binary workbook (by XlsReader).
 // The texts read (shared strings once, every other cell text and formula on
 // its own) may come to MaxTextBytes at most; a workbook with more is refused
 // as too large.

@@ -39,7 +39,7 @@ bool ZipReader::open(std::string bytes, std::string& error, const ZipLimits& lim
     impl_->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
     if (!impl_->archive) {
         zip_source_free(source);
-        error = zip_error_code_zip(&zerr) == ZIP_ER_NOZIP ? "The file is no zip archive."
+        error = zip_error_code_zip(&zerr) == ZIP_ER_NOZIP ? "The file is not a zip archive."
                                                            : std::string("The archive is damaged (") +
                                                                  zip_error_strerror(&zerr) + ").";
         zip_error_fini(&zerr);

@@ -25,8 +25,8 @@ public:
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
-    // Opens an archive held in memory. False, with the reason, when it is no
-    // zip archive, is damaged or breaks the limits.
+    // Opens an archive held in memory. False, with the reason, when it is not
+    // a zip archive, is damaged or breaks the limits.
     bool open(std::string bytes, std::string& error, const ZipLimits& limits = {});
     std::vector<std::string> names() const;
     bool has(const std::string& name) const;

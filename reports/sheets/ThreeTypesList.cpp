@@ -182,6 +182,11 @@ std::unique_ptr<Workbook> mnuShow3GroupedList_Click()
             subLine.SetWrapText(true);
             subLine.Font().SetSize(9);
             subLine.SetHorizontalAlignment(3);
+            // The block's 9-point font would make each of its rows a 9-point
+            // line and space the items beside it wider than the others: the
+            // rows keep the height of the sheet's own lines.
+            for (int r = top; r <= row; ++r)
+                sheet.Rows(r).SetRowHeight(sheet.defaultRowHeight());
         });
     }
 

@@ -44,7 +44,7 @@ double MiddleOf(const FormLabel* label)
 
 }  // namespace
 
-// A hidden box draws its caption in its back colour, without border.
+// A hidden box draws its caption in its back colour.
 void frmHRVPyr::HideBox(int k)
 {
     ShowBoxBlank(k);
@@ -55,7 +55,8 @@ void frmHRVPyr::ShowBoxBlank(int k)
 {
     FormLabel* box = Label2[k];
     box->SetForeColor(box->BackColor());
-    box->SetBorderStyle(FormControl::NoBorder);
+    // Bordered like every box; only its caption cannot be read.
+    box->SetBorderStyle(FormControl::FixedSingle);
     box->SetVisible(true);
 }
 

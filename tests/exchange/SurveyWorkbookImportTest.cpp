@@ -60,8 +60,8 @@ std::string CountLabel()
 
 // A workbook filled by another writer from the program's blank survey (see
 // fixtures/make_filled_survey.py), and the same saved again by a spreadsheet
-// application, under the ".xls" name the import looks for first: the marks,
-// comments and answers come back.
+// application as .xlsx and in the old binary format, each under the ".xls"
+// name the import looks for first: the marks, comments and answers come back.
 class FilledByAnotherWriter : public testing::TestWithParam<const char*> {};
 
 TEST_P(FilledByAnotherWriter, MarksCommentsAndAnswersComeBack)
@@ -130,7 +130,8 @@ TEST_P(FilledByAnotherWriter, MarksCommentsAndAnswersComeBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FilledByAnotherWriter,
-                         testing::Values("filled_survey_openpyxl.xlsx", "filled_survey_libreoffice.xlsx"));
+                         testing::Values("filled_survey_openpyxl.xlsx", "filled_survey_libreoffice.xlsx",
+                                         "filled_survey_libreoffice.xls"));
 
 // The program's own filled workbook, read back into the profile it came
 // from, sets the same ticks and comments and changes no time factor.
@@ -216,8 +217,8 @@ TEST(SurveyWorkbookImport, FilesThatCannotBeReadChangeNothing)
         {"truncated", fixture.substr(0, fixture.size() / 2), "damaged"},
         {"huge", hugeBook, "too large"},
         {"too much text", wordyBook, "The workbook is too large to be read."},
-        {"legacy", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1016, '\0'),
-         "save it as an Excel Workbook (.xlsx)"},
+        {"damaged old binary", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1016, '\0'),
+         "The workbook is damaged and cannot be read"},
         {"error value", errorCellBook, "The cell C4 holds an error value."},
     };
     Qendraarray(1, 1) = Variant(Tick);
@@ -231,9 +232,7 @@ TEST(SurveyWorkbookImport, FilesThatCannotBeReadChangeNothing)
         EXPECT_EQ(boxes[1].title, "Survey Importer") << c.name;
         EXPECT_EQ(boxes[1].icon(), Dialogs::vbCritical) << c.name;
         EXPECT_THAT(boxes[1].text, HasSubstr(c.message)) << c.name;
-        if (std::string(c.name) != "legacy") {
-            EXPECT_THAT(boxes[1].text, HasSubstr(failure)) << c.name;
-        }
+        EXPECT_THAT(boxes[1].text, HasSubstr(failure)) << c.name;
         EXPECT_TRUE(SameProfile(before, Qendraarray)) << c.name;
         EXPECT_FALSE(PV::TimeFactorsChanged) << c.name;
         EXPECT_EQ(CountLabel(), label) << c.name;

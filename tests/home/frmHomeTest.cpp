@@ -165,6 +165,50 @@ TEST_P(StepPanels, EachMarkerPointsAtTheMenuItsPanelNames)
     }
 }
 
+// The option buttons below the heading stay at their places while the texts
+// under the panels leave them room, and never cover those texts: the
+// assessment edition's first panel pushes the texts down to where the
+// buttons stand, and the buttons then stand side by side under the texts.
+TEST_P(StepPanels, OptionButtonsStayClearOfTheLinkTexts)
+{
+    frmHome& home = LoadHome(GetParam());
+    const auto place = [](const QWidget* w) { return w->geometry(); };
+    struct Case {
+        const char* name;
+        int click;  // header index; -1 ticks "Show All 4 Steps"; -2 nothing
+        bool designPlaces;
+    };
+    const bool korvex = GetParam() == EditionPreset::Korvex;
+    const Case cases[] = {
+        {"all closed", -2, true}, {"panel 1", 0, !korvex}, {"panel 2", 1, true},
+        {"panel 3", 2, true},     {"panel 4", 3, true},    {"show all", -1, !korvex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        home.Check1->SetValue(vbUnchecked);
+        home.Label6_Click(0);
+        home.Label6_Click(0);  // every panel closed
+        if (c.click == -1)
+            QTest::mouseClick(home.Check1, Qt::LeftButton);
+        else if (c.click >= 0)
+            QTest::mouseClick(home.Label6[c.click], Qt::LeftButton);
+        for (const QRadioButton* option : home.Option1)
+            for (const QWidget* text : {static_cast<QWidget*>(home.Label1), static_cast<QWidget*>(home.Label10),
+                                        static_cast<QWidget*>(home.Label12)})
+                EXPECT_FALSE(place(option).intersects(place(text)))
+                    << option->objectName().toStdString() << " over " << text->objectName().toStdString();
+        if (c.designPlaces) {
+            EXPECT_EQ(Twips::Top(home.Option1[0]), 8020);
+            EXPECT_EQ(Twips::Top(home.Option1[1]), 8370);
+            EXPECT_EQ(Twips::Left(home.Option1[1]), 120);
+        } else {
+            EXPECT_EQ(Twips::Top(home.Option1[0]), Twips::Top(home.Option1[1]));
+            EXPECT_FALSE(place(home.Option1[0]).intersects(place(home.Option1[1])));
+            EXPECT_GT(Twips::Top(home.Option1[0]), Twips::Top(home.Label12));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Presets, StepPanels, testing::Values(EditionPreset::Dunmere, EditionPreset::Korvex));
 
 struct PointerCase {

@@ -1,6 +1,7 @@
 #include "core/RankingTaskList.h"
 #include "home/frmHome.h"
 #include "platform/forms/Controls.h"
+#include "survey/frmSurvey.h"
 #include "tools/HiddenTools.h"
 #include "tools/ToolsTestSupport.h"
 
@@ -64,10 +65,10 @@ struct Ranked {
 };
 const Ranked RankedList[] = {
     {"Alpha", {16}, false, false},
-    {"Beta", {16}, true, false},  // done now: never proposed
-    {"Gamma", {16}, false, false},
-    {"Delta", {33}, false, false},
-    {"Epsilon", {16}, false, false},
+    {"Beta", {16, 14}, true, false},  // done now: never proposed
+    {"Gamma", {16, 19}, false, false},
+    {"Delta", {33, 14}, false, false},
+    {"Epsilon", {16, 19}, false, false},
     {"Zeta", {}, false, false},   // "Y" in 16, set below: no flag
     {"Eta", {16}, false, true},   // proposed in an earlier run; part of "Beta" and "Zeta"
 };
@@ -130,15 +131,20 @@ TEST_F(Optimizer, AnswersTable)
         {"33", "10", {"Delta", "Eta"}, {"Delta", "Eta"}},
         {"43", "10", earlier, earlier},
         {"13", "10", earlier, earlier},
-        // not offered, out of range, not a whole number, Cancel: no column,
-        // but the earlier marks still reach the profile
-        {"14", "10", earlier, earlier},
-        {"19", "10", earlier, earlier},
+        // columns the prompt does not offer work alike
+        {"14", "10", {"Delta", "Eta"}, {"Delta", "Eta"}},
+        {"19", "10", {"Gamma", "Epsilon", "Eta"}, {"Gamma", "Epsilon", "Eta"}},
+        {"19", "1", {"Gamma", "Eta"}, {"Gamma", "Eta"}},
+        // a whole number written with a decimal point
+        {"16.0", "2", {"Alpha", "Gamma", "Eta"}, {"Alpha", "Gamma", "Eta"}},
+        {" 19.00 ", "10", {"Gamma", "Epsilon", "Eta"}, {"Gamma", "Epsilon", "Eta"}},
+        // out of range, not a whole number, Cancel: no column, but the
+        // earlier marks still reach the profile
         {"0", "10", earlier, earlier},
         {"51", "10", earlier, earlier},
         {"70000", "10", earlier, earlier},
         {"-16", "10", earlier, earlier},
-        {"16.0", "10", earlier, earlier},
+        {"16.5", "10", earlier, earlier},
         {"abc", "10", earlier, earlier},
         {std::nullopt, "10", earlier, earlier},
     };
@@ -177,6 +183,40 @@ TEST_F(Optimizer, PromptsAndTheNameContainedInAMarkedEntry)
     EXPECT_EQ(boxes[1].prompt, "Max number of NEW things?");
     EXPECT_EQ(boxes[1].defaultText, "10");
     EXPECT_NE(boxes[1].title, "Optimize An Area");
+}
+
+// On the ranked 100-employee sample, answer 19 (a column the prompt does not
+// offer) with a maximum of 5 marks the five highest-ranked of the items
+// that qualify, in both arrays.
+TEST(OptimizerOnTheSample, AColumnNotOfferedMarksUpToTheMaximum)
+{
+    Start(EditionPreset::Korvex);
+    TestDoubles::dialogs().answer(Dialogs::vbOK);  // the sample's message
+    frmSurvey::instance().mnuFillSample100ee_Click();
+    RankingTaskList::RankTaskList(false);
+    std::vector<int> qualifying;
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
+        if (!QendraarrayRanked(row, 0).toString().empty() && !PV::IsTicked(QendraarrayRanked(row, 1)) &&
+            PV::IsFlagged(QendraarrayRanked(row, 19)))
+            qualifying.push_back(row);
+    ASSERT_EQ(qualifying.size(), 84u);
+
+    TestDoubles::dialogs().type("19");
+    TestDoubles::dialogs().type("5");
+    HiddenTools::OptimizeAnArea();
+    std::vector<int> marked;
+    for (int row = 1; row <= PV::LastProfileRow; ++row)
+        if (QendraarrayRanked(row, 6) == Variant("proposed initiative"))
+            marked.push_back(row);
+    EXPECT_EQ(marked, std::vector<int>(qualifying.begin(), qualifying.begin() + 5));
+    for (int row : marked) {
+        const std::string entry = QendraarrayRanked(row, 0).toString();
+        bool inProfile = false;
+        for (int item = 1; item <= PV::LastProfileRow; ++item)
+            inProfile = inProfile || (PV::Qendraarray(item, 6) == Variant("proposed initiative") &&
+                                      entry.rfind(PV::Qendraarray(item, 0).toString(), 0) == 0);
+        EXPECT_TRUE(inProfile) << entry;
+    }
 }
 
 TEST(OptimizerUnranked, AnEmptyRankedListMarksNothing)

@@ -6,9 +6,11 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/Twips.h"
 #include "tools/ToolsTestSupport.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 
 #include <gmock/gmock.h>
@@ -120,6 +122,27 @@ TEST(frmTest, StepLabelsFoldAndUnfoldBothHints)
     EXPECT_FALSE(form.Text1[1]->isHidden());
     EXPECT_EQ(form.Label1[0]->Caption(), first);
     EXPECT_EQ(form.Label1[1]->Caption(), second);
+}
+
+// Each step caption's closing "X" stands within its hint box; both labels
+// keep their places and share one type size, on one line each.
+TEST(frmTest, EachClosingXStandsWithinItsHintBox)
+{
+    Start(EditionPreset::Korvex);
+    frmTest& form = frmTest::instance();
+    const double lefts[2] = {5775, 5835};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const FormLabel* label = form.Label1[i];
+        EXPECT_EQ(label->Caption().back(), 'X');
+        EXPECT_EQ(Twips::Left(label), lefts[i]);
+        EXPECT_LE(label->geometry().right(), form.Text1[i]->geometry().right());
+        EXPECT_GT(label->geometry().right(), form.Text1[i]->geometry().center().x()) << "the X stands at the right";
+        EXPECT_LT(label->height(), 2 * QFontMetrics(label->font()).height()) << "one line";
+        EXPECT_EQ(label->font().pointSizeF(), form.Label1[0]->font().pointSizeF());
+        EXPECT_LE(label->font().pointSizeF(), 11.25);
+        EXPECT_TRUE(label->font().bold());
+    }
 }
 
 TEST(frmTest, ShowTestFormsKeepsAnOpenFormAndLoadsAClosedOneAfresh)

@@ -6,8 +6,10 @@
 #include "support/Doubles.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -278,6 +280,34 @@ TEST(FormGeometry, AFormIsPlacedByItsFrame)
         EXPECT_EQ(form.geometry().size(), QSize(400, 300));
         EXPECT_DOUBLE_EQ(form.Left(), 1500);
         EXPECT_DOUBLE_EQ(form.Top(), 0);
+    }
+}
+
+// A form maximised before or after it is first shown and then restored (the
+// title bar's restore button) has its whole frame on the screen, so that its
+// title bar and buttons can be reached.
+TEST(FormGeometry, ARestoredFormHasItsFrameOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "maximised while shown" : "maximised before it is shown");
+        CountingForm form;
+        form.SetClientSize(6000, 4500);
+        if (shownFirst)
+            form.Show();
+        form.SetWindowState(FormBase::vbMaximized);
+        form.Show();
+        QApplication::processEvents();
+        ASSERT_EQ(form.WindowState(), FormBase::vbMaximized);
+        EXPECT_TRUE(screen.contains(form.frameGeometry()));
+
+        form.SetWindowState(FormBase::vbNormal);
+        QApplication::processEvents();
+        ASSERT_EQ(form.WindowState(), FormBase::vbNormal);
+        const QRect frame = form.frameGeometry();
+        ASSERT_GT(form.geometry().top() - frame.top(), 0) << "the platform draws a frame";
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                            << frame.height() << " on " << screen.width() << "x" << screen.height();
     }
 }
 

@@ -2,7 +2,10 @@
 
 // Helpers for the workbook and document tests: writing zip packages by hand
 // (as other writers make them) and looking into saved ones.
+#include "platform/spreadsheet/XlsxReader.h"
 #include "platform/spreadsheet/ZipArchive.h"
+
+#include <gtest/gtest.h>
 
 #include <zip.h>
 
@@ -92,6 +95,26 @@ inline Entries OneSheetWorkbook(const std::string& sheetXml, const std::string& 
                      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + sharedStrings +
                          "</sst>"});
     return e;
+}
+
+// Every truncation and many byte flips of a good workbook (from byte `from`
+// on) end in a result or a clear error, never in a crash or a hang.
+inline void ExpectDamagedCopiesEndCleanly(const std::string& good, std::size_t from = 0)
+{
+    auto check = [](const std::string& bytes, const std::string& what) {
+        const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbookBytes(bytes);
+        if (!read.ok()) {
+            EXPECT_FALSE(read.message.empty()) << what;
+            EXPECT_TRUE(read.sheets.empty()) << what;
+        }
+    };
+    for (std::size_t length = from; length < good.size(); length += 1 + length / 16)
+        check(good.substr(0, length), "truncated at " + std::to_string(length));
+    for (std::size_t at = from; at < good.size(); at += 37) {
+        std::string flipped = good;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x5A);
+        check(flipped, "flipped at " + std::to_string(at));
+    }
 }
 
 }  // namespace PackageTest

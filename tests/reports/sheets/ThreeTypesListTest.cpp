@@ -88,6 +88,10 @@ TEST(ThreeTypesList, ColumnsEndOnOneRowDoneItemsAtTheFoot)
     EXPECT_EQ(sheet.mergeAreaAt(10, 3), (Area{3, 3, 18, 3}));
     EXPECT_EQ(sheet.mergeAreaAt(45, 5), (Area{42, 5, 48, 5}));
     EXPECT_EQ(sheet.mergeAreaAt(1, 4), (Area{1, 1, 1, 6}));
+    // Rows under the merged sub-lines are as high as the 6-point item rows
+    // beside them, so every column's items stand evenly spaced.
+    for (const int row : {3, 10, 18, 34, 36, 39, 42, 45, 48, 19, 49, 78})
+        EXPECT_EQ(sheet.rowHeight(row), 8.25) << row;
     struct Look {
         const char* cell;
         long fill;

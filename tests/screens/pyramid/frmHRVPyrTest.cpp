@@ -253,6 +253,11 @@ TEST(PyramidWalkThrough, EachNextRevealsItsStepUntilTheScreenIsInteractive)
         }
         EXPECT_EQ(Boxes(pyramid, Readable), s.readable);
         EXPECT_EQ(Boxes(pyramid, Blank), s.blank);
+        // a blank box keeps its border; only its caption cannot be read
+        for (const FormLabel* box : pyramid.Label2)
+            if (box->Visible()) {
+                EXPECT_EQ(box->BorderStyle(), FormControl::FixedSingle) << box->objectName().toStdString();
+            }
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(pyramid.Label11[i]->Visible(), i == s.heading) << "Label11(" << i << ")";
         const FormLabel* prompt = pyramid.Label11[4];
