@@ -261,7 +261,7 @@ void frmViewValue::Form_Load()
         Label2[k]->SetForeColor(White);
         Label5[k]->SetForeColor(White);
     }
-    Label4[0]->SetForeColor(White);
+    Label4[BusinessPanelHeading]->SetForeColor(White);
 
     Frame2->SetBackColor(BusinessGreen);
     Frame3->SetBackColor(HRYellow);
@@ -273,8 +273,8 @@ void frmViewValue::Form_Load()
 
     using PublicVariables::ProspectName;
     const std::string client = ProspectName.empty() ? std::string("Your Company") : ProspectName;
-    Label3[0]->SetCaption("Current Initiatives Within " + client);
-    Label3[1]->SetCaption("NEW Initiatives " + client + " Will Have Access to With " +
+    Label3[CurrentItemsHeadline]->SetCaption("Current Initiatives Within " + client);
+    Label3[NewItemsHeadline]->SetCaption("NEW Initiatives " + client + " Will Have Access to With " +
                           PublicVariables::PEOnameslang);
     SetCaption("HR Value Illustrations - offered by " + PublicVariables::PEOnameFormal);
     SelectedStrategy = -1;
@@ -383,8 +383,8 @@ void frmViewValue::Form_Resize()
     const double x = W > DesignWidth ? (W - DesignWidth) / 2 + 5550 : 5550;
     Twips::SetLeft(List1, x);
     Twips::SetLeft(List2, x + 4935);
-    Twips::SetLeft(Label3[0], x);
-    Twips::SetLeft(Label3[1], x + 4935);
+    Twips::SetLeft(Label3[CurrentItemsHeadline], x);
+    Twips::SetLeft(Label3[NewItemsHeadline], x + 4935);
     Twips::SetLeft(Label1, x);
     Twips::SetLeft(Frame1, x + 100);
     Twips::SetTop(Frame1, Twips::Top(List1) + Twips::Height(List1) - Twips::Height(Frame1) - 400);
