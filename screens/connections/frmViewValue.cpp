@@ -182,8 +182,7 @@ void frmViewValue::BuildControls()
     Frame1->setFont(MakeFont("Arial", 14.25, true));
     Twips::Move(Frame1, 5650, 4560, 9565, 4635);
     Label6 = NewLabel(Frame1, "Label6", {150, 510, 9335, 3750},
-                      {.font = MakeFont("Arial", 14.25), .caption = "Label6"});
-    Label6->SetWordWrap(true);
+                      {.font = MakeFont("Arial", 14.25), .caption = "Label6", .wordWrap = true});
     const double choiceTops[3] = {1975, 2495, 3015};
     for (int i = 0; i < 3; ++i) {
         Check1[i] = NewCheckBox(Frame1, ControlArrayName("Check1", i), {215, choiceTops[i], 6000, 330},
@@ -192,10 +191,7 @@ void frmViewValue::BuildControls()
         Check1[i]->SetVisible(false);
         connect(Check1[i], &FormCheckBox::Click, this, [this, i] { Check1_Click(i); });
     }
-    Command1 = new QPushButton("Okay / Hide", Frame1);
-    Command1->setObjectName("Command1");
-    Command1->setFont(MakeFont("Arial", 8.25));
-    Twips::Move(Command1, 4140, 4335, 1110, 225);
+    Command1 = NewButton(Frame1, "Command1", {4140, 4335, 1110, 225}, MakeFont("Arial", 8.25), "Okay / Hide");
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

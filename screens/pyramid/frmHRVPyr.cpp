@@ -268,10 +268,7 @@ void frmHRVPyr::BuildControls()
     Label6 = NewLabel(Frame1, "Label6", {105, 390, 9330, 3750},
                       {.font = MakeFont("Arial", 11.25), .wordWrap = true, .autoSize = true});
     // the note's height follows its text (ShowImpactNote)
-    Command1 = new QPushButton("Okay / Hide", Frame1);
-    Command1->setObjectName("Command1");
-    Command1->setFont(MakeFont("Arial", 8.25));
-    Twips::Move(Command1, 4245, 2175, 1110, 225);
+    Command1 = NewButton(Frame1, "Command1", {4245, 2175, 1110, 225}, MakeFont("Arial", 8.25), "Okay / Hide");
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
