@@ -91,10 +91,7 @@ void frmHome::BuildControls()
 void frmHome::BuildPanels()
 {
     QWidget* area = client();
-    Check1 = new FormCheckBox("Show All 4 Steps", area);
-    Check1->setObjectName("Check1");
-    Check1->setFont(MakeFont("Arial", 6.75));
-    Twips::Move(Check1, 2220, 10680, 1815, 195);
+    Check1 = NewCheckBox(area, "Check1", {2220, 10680, 1815, 195}, MakeFont("Arial", 6.75), "Show All 4 Steps");
     connect(Check1, &FormCheckBox::Click, this, [this] { Check1_Click(); });
 
     Label1 = NewLabel(area, "Label1", {420, 4365},

@@ -90,18 +90,10 @@ frmPictures::frmPictures()
                              {.font = MakeFont("Calibri", 12, true), .caption = name, .wordWrap = true});
         Label3[k]->SetAlignment(FormLabel::RightJustify);
         const double height = strategic ? 375 : 300;
-        auto* track = new FormShape(bars);
-        track->SetFillStyle(FormShape::vbFSSolid);
-        track->SetFillColor(Colors::RGB(192, 192, 192));
-        track->SetBorderColor(Colors::RGB(224, 224, 224));
-        Twips::Move(track, 4155, trackTops[k], 2760, height);
-        auto* bar = new FormShape(bars);
-        bar->SetFillStyle(FormShape::vbFSSolid);
-        bar->SetFillColor(Colors::RGB(192, 255, 255));
-        bar->SetBorderStyle(vbTransparent);
-        Twips::Move(bar, 4155, trackTops[k], 2760, height);
-        Shape1[2 * k] = track;
-        Shape1[2 * k + 1] = bar;
+        Shape1[2 * k] = NewFilledShape(bars, ControlArrayName("Shape1", 2 * k), {4155, trackTops[k], 2760, height},
+                                       Colors::RGB(192, 192, 192), Colors::RGB(224, 224, 224));
+        Shape1[2 * k + 1] = NewFilledShape(bars, ControlArrayName("Shape1", 2 * k + 1),
+                                           {4155, trackTops[k], 2760, height}, Colors::RGB(192, 255, 255));
         Label6[k] = NewLabel(bars, ControlArrayName("Label6", k), {6960, trackTops[k] + (strategic ? 90 : 60)},
                              {.font = MakeFont("Calibri", 8.25, false, true), .autoSize = true});
     }

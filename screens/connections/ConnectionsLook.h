@@ -16,6 +16,12 @@ namespace ConnectionsLook {
 
 inline constexpr int Strategies = 15;
 inline constexpr int AllItems = 14;
+// The headlines Label3(0) over the client's current items (List1) and
+// Label3(1) over the new ones (List2); the panel headings Label4(0) to
+// Label4(2) of the business strategies, the HR strategies and the tactics.
+inline constexpr int CurrentItemsHeadline = 0;
+inline constexpr int NewItemsHeadline = 1;
+inline constexpr int BusinessPanelHeading = 0;
 inline constexpr double DesignWidth = 15360;
 inline constexpr double DesignHeight = 10260;
 inline constexpr double ListTop = 1920;

@@ -182,8 +182,7 @@ void frmViewValue::BuildControls()
     Frame1->setFont(MakeFont("Arial", 14.25, true));
     Twips::Move(Frame1, 5650, 4560, 9565, 4635);
     Label6 = NewLabel(Frame1, "Label6", {150, 510, 9335, 3750},
-                      {.font = MakeFont("Arial", 14.25), .caption = "Label6"});
-    Label6->SetWordWrap(true);
+                      {.font = MakeFont("Arial", 14.25), .caption = "Label6", .wordWrap = true});
     const double choiceTops[3] = {1975, 2495, 3015};
     for (int i = 0; i < 3; ++i) {
         Check1[i] = NewCheckBox(Frame1, ControlArrayName("Check1", i), {215, choiceTops[i], 6000, 330},
@@ -192,10 +191,7 @@ void frmViewValue::BuildControls()
         Check1[i]->SetVisible(false);
         connect(Check1[i], &FormCheckBox::Click, this, [this, i] { Check1_Click(i); });
     }
-    Command1 = new QPushButton("Okay / Hide", Frame1);
-    Command1->setObjectName("Command1");
-    Command1->setFont(MakeFont("Arial", 8.25));
-    Twips::Move(Command1, 4140, 4335, 1110, 225);
+    Command1 = NewButton(Frame1, "Command1", {4140, 4335, 1110, 225}, MakeFont("Arial", 8.25), "Okay / Hide");
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -261,7 +257,7 @@ void frmViewValue::Form_Load()
         Label2[k]->SetForeColor(White);
         Label5[k]->SetForeColor(White);
     }
-    Label4[0]->SetForeColor(White);
+    Label4[BusinessPanelHeading]->SetForeColor(White);
 
     Frame2->SetBackColor(BusinessGreen);
     Frame3->SetBackColor(HRYellow);
@@ -273,8 +269,8 @@ void frmViewValue::Form_Load()
 
     using PublicVariables::ProspectName;
     const std::string client = ProspectName.empty() ? std::string("Your Company") : ProspectName;
-    Label3[0]->SetCaption("Current Initiatives Within " + client);
-    Label3[1]->SetCaption("NEW Initiatives " + client + " Will Have Access to With " +
+    Label3[CurrentItemsHeadline]->SetCaption("Current Initiatives Within " + client);
+    Label3[NewItemsHeadline]->SetCaption("NEW Initiatives " + client + " Will Have Access to With " +
                           PublicVariables::PEOnameslang);
     SetCaption("HR Value Illustrations - offered by " + PublicVariables::PEOnameFormal);
     SelectedStrategy = -1;
@@ -383,8 +379,8 @@ void frmViewValue::Form_Resize()
     const double x = W > DesignWidth ? (W - DesignWidth) / 2 + 5550 : 5550;
     Twips::SetLeft(List1, x);
     Twips::SetLeft(List2, x + 4935);
-    Twips::SetLeft(Label3[0], x);
-    Twips::SetLeft(Label3[1], x + 4935);
+    Twips::SetLeft(Label3[CurrentItemsHeadline], x);
+    Twips::SetLeft(Label3[NewItemsHeadline], x + 4935);
     Twips::SetLeft(Label1, x);
     Twips::SetLeft(Frame1, x + 100);
     Twips::SetTop(Frame1, Twips::Top(List1) + Twips::Height(List1) - Twips::Height(Frame1) - 400);

@@ -188,7 +188,7 @@ void frmViewValue::FinishList1()
         Frame1->SetVisible(true);
     }
     if (SelectedStrategy >= 0 && SelectedStrategy <= LastStrategyIndex)
-        Label3[0]->SetCaption(CurrentHeadline());
+        Label3[CurrentItemsHeadline]->SetCaption(CurrentHeadline());
     if (ExpenseStrategy(SelectedStrategy))
         List2->SetVisible(false);
 }
@@ -200,7 +200,7 @@ void frmViewValue::FinishList2()
 {
     if (SelectedStrategy >= 0 && SelectedStrategy <= LastStrategyIndex) {
         Label1->SetCaption(Title());
-        Label3[1]->SetCaption(NewHeadline());
+        Label3[NewItemsHeadline]->SetCaption(NewHeadline());
     }
     FillingNewList = true;
     RetickProposals();

@@ -50,9 +50,9 @@ Place DesignPlace(int i)
         return {ColumnLeft[c], r == 6 && c == 2 ? 3720 : CellTop[r], CellWidth, tall ? 555.0 : 550.0};
     }
     switch (i) {
-    case 57: return {825, 4270, 3855, 495};
-    case 58: return {655, 4740, 4005, 645};
-    case 59: return {825, 5370, 3855, 585};
+    case PLPointer: return {825, 4270, 3855, 495};
+    case StrategyPointer: return {655, 4740, 4005, 645};
+    case TacticPointer: return {825, 5370, 3855, 585};
     case ExpenseCell: return {ColumnLeft[1], TacticTop, CellWidth, 3645};
     case TimeCell: return {ColumnLeft[2], TacticTop, CellWidth, 3645};
     case TotalsCaption: return {825, TotalsTop, 6705, 480};

@@ -26,10 +26,24 @@ inline constexpr int StrategyHeading(int c) { return 59 + c; }
 inline constexpr int TacticHeading(int k) { return 67 + k; }
 inline constexpr int CountCell(int k, int j) { return 80 + 5 * k + j; }
 inline constexpr int Total(int j) { return 135 + j; }
+inline constexpr int TitleBand = 0;
+// The pointer labels between the two matrices, in the heading column.
+inline constexpr int PLPointer = 57;        // "^   7 Components of Profitability   ^"
+inline constexpr int StrategyPointer = 58;  // "7 Strategic HR Objectives       > >  "
+inline constexpr int TacticPointer = 59;    // "v   11 HR Tactics (Employee Lifecycle)   v"
 inline constexpr int TotalsCaption = 140;
 inline constexpr int TotalsPointer = 141;
 inline constexpr int ExpenseCell = 78;
 inline constexpr int TimeCell = 79;
+
+// The explanatory texts Label2(0) to Label2(4), in the order the
+// walk-through shows them: the instruction text (later the connection
+// text), "Business Objectives:", "WHY HR Exists:", "HOW" and "Connect".
+inline constexpr int InstructionNote = 0;
+inline constexpr int ObjectivesNote = 1;
+inline constexpr int WhyNote = 2;
+inline constexpr int HowNote = 3;
+inline constexpr int ConnectNote = 4;
 
 inline constexpr long Green = Colors::RGB(0, 128, 0);
 inline constexpr long White = Colors::RGB(255, 255, 255);

@@ -177,10 +177,10 @@ void frmHRVRM::mnuPrintSelection_Click()
 void frmHRVRM::mnuResetShow_Click()
 {
     FillValueMatrix(false);
-    FormLabel* text = Label2[0];
+    FormLabel* text = Label2[InstructionNote];
     text->SetVisible(true);
     text->SetCaption(InstructionText);
-    const FormLabel* title = Label1[0];
+    const FormLabel* title = Label1[TitleBand];
     Twips::SetLeft(text, Twips::Left(title) + Twips::Width(title) / 2 - Twips::Width(text) / 2);
     MatrixStep = 0;
     FullViewShown = false;

@@ -86,7 +86,7 @@ void frmHRVRM::FillValueMatrix(bool ShowAll)
         label->SetForeColor(Black);
     }
 
-    FormLabel* title = Label1[0];
+    FormLabel* title = Label1[TitleBand];
     title->SetBackColor(Green);
     title->SetCaption("Maximizing Profitability through Human Resources");
     SetFont(title, SameFamily, 18, true);
@@ -113,10 +113,10 @@ void frmHRVRM::FillValueMatrix(bool ShowAll)
         long color;
         const char* caption;
     } pointers[3] = {
-        {57, FormLabel::Center, Green, "^   7 Components of Profitability   ^"},
-        {58, FormLabel::RightJustify, Orange,
+        {PLPointer, FormLabel::Center, Green, "^   7 Components of Profitability   ^"},
+        {StrategyPointer, FormLabel::RightJustify, Orange,
          "7 Strategic HR Objectives       > >  \nthat can drain, restrain, or threaten Profits  "},
-        {59, FormLabel::Center, SteelBlue, "\nv   11 HR Tactics (Employee Lifecycle)   v"},
+        {TacticPointer, FormLabel::Center, SteelBlue, "\nv   11 HR Tactics (Employee Lifecycle)   v"},
     };
     for (const auto& p : pointers) {
         FormLabel* label = Label1[p.index];

@@ -33,7 +33,7 @@ void frmHRVRM::Form_Resize()
 
 void frmHRVRM::PlaceCompanions()
 {
-    const FormLabel* title = Label1[0];
+    const FormLabel* title = Label1[TitleBand];
     const FormLabel* headings = Label1[PLHeading(0)];
     for (int i : {0, 2, 4})
         CentreOn(Label2[i], title, ExplanatoryShift);

@@ -41,12 +41,12 @@ void frmHRVRM::mnuNext_Click()
     };
     switch (step) {
     case 0:
-        Label2[0]->SetVisible(false);
-        Label2[1]->SetVisible(true);
+        Label2[InstructionNote]->SetVisible(false);
+        Label2[ObjectivesNote]->SetVisible(true);
         break;
     case 1:
-        Label2[1]->SetVisible(false);
-        Label1[57]->SetForeColor(Green);
+        Label2[ObjectivesNote]->SetVisible(false);
+        Label1[PLPointer]->SetForeColor(Green);
         for (int r = 0; r < PLRows; ++r)
             Border(Label1[PLHeading(r)]);
         break;
@@ -63,11 +63,11 @@ void frmHRVRM::mnuNext_Click()
         break;
     }
     case 6:
-        Label2[2]->SetVisible(true);
+        Label2[WhyNote]->SetVisible(true);
         break;
     case 7:
-        Label2[2]->SetVisible(false);
-        Label1[58]->SetForeColor(Orange);
+        Label2[WhyNote]->SetVisible(false);
+        Label1[StrategyPointer]->SetForeColor(Orange);
         for (int c = 1; c <= StrategyColumns; ++c)
             Border(Label1[StrategyHeading(c)]);
         break;
@@ -85,15 +85,15 @@ void frmHRVRM::mnuNext_Click()
         break;
     }
     case 15: {
-        FormLabel* text = Label2[0];
+        FormLabel* text = Label2[InstructionNote];
         text->SetVisible(true);
         text->SetCaption(ConnectProfitsText);
-        const FormLabel* title = Label1[0];
+        const FormLabel* title = Label1[TitleBand];
         Twips::SetLeft(text, Twips::Left(title) + Twips::Width(title) / 2 - Twips::Width(text) / 2 + ExplanatoryShift);
         break;
     }
     case 16:
-        Label2[0]->SetVisible(false);
+        Label2[InstructionNote]->SetVisible(false);
         for (int r = 0; r < PLRows; ++r)
             for (int c = 1; c <= StrategyColumns; ++c) {
                 FormLabel* cell = Label1[MarkCell(r, c)];
@@ -113,11 +113,11 @@ void frmHRVRM::mnuNext_Click()
         Label4->SetForeColor(Black);
         break;
     case 17:
-        Label2[3]->SetVisible(true);
+        Label2[HowNote]->SetVisible(true);
         break;
     case 18:
-        Label2[3]->SetVisible(false);
-        Label1[59]->SetForeColor(SteelBlue);
+        Label2[HowNote]->SetVisible(false);
+        Label1[TacticPointer]->SetForeColor(SteelBlue);
         for (int k = 0; k < MaxTacticRows; ++k)
             Border(Label1[TacticHeading(k)]);
         break;
@@ -138,10 +138,10 @@ void frmHRVRM::mnuNext_Click()
         break;
     }
     case 20:
-        Label2[4]->SetVisible(true);
+        Label2[ConnectNote]->SetVisible(true);
         break;
     case 21:
-        Label2[4]->SetVisible(false);
+        Label2[ConnectNote]->SetVisible(false);
         revealHeading(ExpenseCell, Black);
         revealHeading(TimeCell, Black);
         break;

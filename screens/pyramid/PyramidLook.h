@@ -10,6 +10,14 @@ namespace PyramidLook {
 inline constexpr int Boxes = 25;
 inline constexpr int AllTasks = 25;  // SelectedBox for the whole pyramid
 
+// The walk-through texts Label11(0) to Label11(4): the question, the
+// headings over the three tiers and the prompt.
+inline constexpr int WalkQuestion = 0;
+inline constexpr int PLTierHeading = 1;        // "7 Component Parts of the P&&L"
+inline constexpr int StrategyTierHeading = 2;  // "7 HR Strategy Areas That Can Drain, ..."
+inline constexpr int TacticTierHeading = 3;    // "11 HR \"Tactics\" = 11 Parts of the Employee Lifecycle"
+inline constexpr int WalkPrompt = 4;
+
 enum Tier { ProfitAndLoss, Strategies, Tactics };
 inline constexpr Tier TierOf(int k)
 {

@@ -231,8 +231,8 @@ void frmHRVPyr::BuildControls()
         text->SetVisible(false);
         Label11[i] = text;
     }
-    Label11[4]->SetWordWrap(false);
-    Label11[4]->SetAutoSize(true);
+    Label11[WalkPrompt]->SetWordWrap(false);
+    Label11[WalkPrompt]->SetAutoSize(true);
 
     Label3 = NewLabel(area, "Label3", {1012, 4920, 13560, 585},
                       {.font = MakeFont("Arial", 11.25, true), .wordWrap = true});
@@ -268,10 +268,7 @@ void frmHRVPyr::BuildControls()
     Label6 = NewLabel(Frame1, "Label6", {105, 390, 9330, 3750},
                       {.font = MakeFont("Arial", 11.25), .wordWrap = true, .autoSize = true});
     // the note's height follows its text (ShowImpactNote)
-    Command1 = new QPushButton("Okay / Hide", Frame1);
-    Command1->setObjectName("Command1");
-    Command1->setFont(MakeFont("Arial", 8.25));
-    Twips::Move(Command1, 4245, 2175, 1110, 225);
+    Command1 = NewButton(Frame1, "Command1", {4245, 2175, 1110, 225}, MakeFont("Arial", 8.25), "Okay / Hide");
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -319,15 +316,16 @@ void frmHRVPyr::Form_Load()
         grey->SetForeColor(Colors::RGB(121, 121, 121));
     SetBackColor(White);
     SetCaption("HR Value Pyramid - offered by " + PEOnameFormal);
-    Label11[0]->SetCaption("How Do We\r\rConnect All The\r\r Granular \"What's\" Of HR\r\rBelow To Profits At The Top?");
-    Label11[0]->SetBackColor(BackColor());
+    Label11[WalkQuestion]->SetCaption(
+        "How Do We\r\rConnect All The\r\r Granular \"What's\" Of HR\r\rBelow To Profits At The Top?");
+    Label11[WalkQuestion]->SetBackColor(BackColor());
     SelectedBox = AllTasks;
     FillList1();
 
     DesignLefts.clear();
     const QList<QWidget*> controls = client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
-        if (control == Label11[4])
+        if (control == Label11[WalkPrompt])
             continue;  // placed by its centre
         const bool side = control == Image1 || control == Image2 || control == Image3 || control == Image4 ||
                           control == Label9[0] || control == Label9[1] || control == Label10[0] ||
@@ -347,10 +345,10 @@ void frmHRVPyr::Form_Load()
     } else {
         for (int box = 0; box < Boxes; ++box)
             HideBox(box);
-        Label11[0]->SetVisible(false);
+        Label11[WalkQuestion]->SetVisible(false);
         SetPrompt("Click the 'Next >' button on the menu bar above.", true, 12,
-                  Twips::Top(Label11[0]) + Twips::Height(Label11[0]) / 2);
-        Label11[4]->SetVisible(true);
+                  Twips::Top(Label11[WalkQuestion]) + Twips::Height(Label11[WalkQuestion]) / 2);
+        Label11[WalkPrompt]->SetVisible(true);
         Frame1->SetVisible(false);
         PyramidStep = 0;
         ObjectiveSelected = false;
@@ -416,7 +414,7 @@ double frmHRVPyr::ResizeShift(bool side) const
 
 void frmHRVPyr::PlacePrompt()
 {
-    FormLabel* prompt = Label11[4];
+    FormLabel* prompt = Label11[WalkPrompt];
     Twips::SetLeft(prompt, PromptCentre + ResizeShift(false) - Twips::Width(prompt) / 2);
 }
 

@@ -70,7 +70,7 @@ void frmHRVPyr::RevealBox(int k)
 // where it was designed, whatever its text's width.
 void frmHRVPyr::SetPrompt(const std::string& caption, bool bold, double points, double top)
 {
-    FormLabel* prompt = Label11[4];
+    FormLabel* prompt = Label11[WalkPrompt];
     QFont font = prompt->font();
     font.setBold(bold);
     if (points > 0)
@@ -87,31 +87,31 @@ void frmHRVPyr::mnuShowNext_Click()
     if (PyramidStep >= 30)
         return;
     const int step = PyramidStep;
-    FormLabel* prompt = Label11[4];
+    FormLabel* prompt = Label11[WalkPrompt];
     switch (step) {
     case 0:
-        Label11[0]->SetVisible(true);
-        SetPrompt(ContinueText, false, 0, Twips::Top(Label11[0]) + Twips::Height(Label11[0]));
+        Label11[WalkQuestion]->SetVisible(true);
+        SetPrompt(ContinueText, false, 0, Twips::Top(Label11[WalkQuestion]) + Twips::Height(Label11[WalkQuestion]));
         break;
     case 1:
         List1->SetForeColor(Colors::RGB(230, 230, 230));
         Label3->SetForeColor(Colors::RGB(210, 210, 210));
-        Label11[0]->SetVisible(false);
-        Label11[1]->SetVisible(true);
+        Label11[WalkQuestion]->SetVisible(false);
+        Label11[PLTierHeading]->SetVisible(true);
         prompt->SetVisible(false);
         break;
     case 2:
-        Label11[1]->SetVisible(false);
+        Label11[PLTierHeading]->SetVisible(false);
         for (int k = 0; k <= 6; ++k)
             ShowBoxBlank(k);
         break;
     case 7:
-        Label11[2]->SetVisible(true);
-        SetPrompt(ExtentText, false, 14, MiddleOf(Label11[2]));
+        Label11[StrategyTierHeading]->SetVisible(true);
+        SetPrompt(ExtentText, false, 14, MiddleOf(Label11[StrategyTierHeading]));
         prompt->SetVisible(true);
         break;
     case 8: {
-        Label11[2]->SetVisible(false);
+        Label11[StrategyTierHeading]->SetVisible(false);
         prompt->SetVisible(false);
         QFont font = prompt->font();
         font.setPointSizeF(12);
@@ -121,10 +121,10 @@ void frmHRVPyr::mnuShowNext_Click()
         break;
     }
     case 15:
-        Label11[3]->SetVisible(true);
+        Label11[TacticTierHeading]->SetVisible(true);
         break;
     case 16:
-        Label11[3]->SetVisible(false);
+        Label11[TacticTierHeading]->SetVisible(false);
         for (int k = 14; k <= 24; ++k)
             ShowBoxBlank(k);
         break;
@@ -175,7 +175,7 @@ void frmHRVPyr::mnuRevealAll_Click()
         Label2[k]->SetBorderStyle(FormControl::FixedSingle);
         Label2[k]->SetVisible(true);
     }
-    SetPrompt(Label11[4]->Caption(), true, 12, MiddleOf(Label11[0]));
+    SetPrompt(Label11[WalkPrompt]->Caption(), true, 12, MiddleOf(Label11[WalkQuestion]));
     Menus::SetEnabled(this, "mnuShowNext", false);
     Menus::SetEnabled(this, "mnuRevealAll", false);
     Menus::SetEnabled(this, "mnuGroupByEmployeeLifecycle", true);
@@ -190,8 +190,8 @@ void frmHRVPyr::mnuResetShow_Click()
     ResetLabel2Colors();
     for (int i = 0; i <= 3; ++i)
         Label11[i]->SetVisible(false);
-    SetPrompt(StartText, true, 12, MiddleOf(Label11[0]));
-    Label11[4]->SetVisible(true);
+    SetPrompt(StartText, true, 12, MiddleOf(Label11[WalkQuestion]));
+    Label11[WalkPrompt]->SetVisible(true);
     for (FormLabel* arrow : Label8)
         arrow->SetVisible(false);
     SelectedBox = AllTasks;

@@ -7,7 +7,10 @@
 #include "platform/spreadsheet/XlsxReader.h"
 #include "support/Doubles.h"
 
+#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace CardsTestSupport {
 
@@ -47,25 +50,6 @@ inline void SampleProfile(EditionPreset preset, int16_t rankingMode, bool select
         RankingTaskList::RankTaskList(rankingMode == 1);
 }
 
-// The catalogue items flagged "y" in the column: all of them, those ticked,
-// and those unticked with a proposing comment.
-enum class Items { All, Ticked, Proposed };
-inline int CountItems(int flagColumn, Items which)
-{
-    namespace PV = PublicVariables;
-    int count = 0;
-    for (int row = 1; row <= PV::LastProfileRow; ++row) {
-        if (PV::Qendraarray(row, 0).toString().empty() || PV::Qendraarray(row, flagColumn).toString() != "y")
-            continue;
-        const std::string tick = PV::Qendraarray(row, 1).toString();
-        const std::string comment = PV::Qendraarray(row, 6).toString();
-        if (which == Items::All || (which == Items::Ticked && tick == PV::Tick) ||
-            (which == Items::Proposed && tick.empty() && comment.rfind("proposed", 0) == 0))
-            ++count;
-    }
-    return count;
-}
-
 // The first sheet (or every sheet) of a workbook saved in the program folder.
 inline Spreadsheet::ReadResult Saved(const std::string& fileName)
 {
@@ -83,6 +67,86 @@ inline std::string TextAt(const Spreadsheet::Worksheet& sheet, int row, int colu
 {
     const Spreadsheet::CellData* cell = sheet.cellAt(row, column);
     return cell ? cell->value.toString() : std::string();
+}
+
+// One score row of a card as a reader sees it: its label in A, the score
+// text and the column where the bar ends (3, C, for a zero score), and the
+// text in Y.
+struct BarRow {
+    int row;
+    std::string label;
+    std::string score;
+    int end;
+    std::string aside;
+    bool operator==(const BarRow&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const BarRow& bar)
+{
+    return out << "{" << bar.row << ", \"" << bar.label << "\", \"" << bar.score << "\", " << bar.end << ", \""
+               << bar.aside << "\"}";
+}
+
+// Reads a score row from the model. The bar is the run of cells from D with
+// a thin top edge, all in one colour, its score text in its last cell; a
+// zero score is C filled red with its text in D. A run that changes colour
+// or a text elsewhere reads as end 0.
+inline BarRow ReadBar(const Spreadsheet::Worksheet& sheet, int row)
+{
+    using namespace Spreadsheet;
+    BarRow bar{row, TextAt(sheet, row, 1), {}, 0, TextAt(sheet, row, 25)};
+    const auto thinTop = [&](int column) {
+        const CellBorder top = sheet.styleAt(row, column).borders[SideTop];
+        return top.visible() && top.weight == xlThin;
+    };
+    if (!thinTop(4)) {
+        if (sheet.styleAt(row, 3).fill == std::optional<long>(255)) {
+            bar.end = 3;
+            bar.score = TextAt(sheet, row, 4);
+        }
+        return bar;
+    }
+    int end = 4;
+    while (end < 23 && thinTop(end + 1))
+        ++end;
+    for (int column = 4; column <= end; ++column)
+        if (sheet.styleAt(row, column).fill != sheet.styleAt(row, 4).fill)
+            return bar;
+    bar.end = end;
+    bar.score = TextAt(sheet, row, end);
+    return bar;
+}
+
+inline std::vector<BarRow> ReadBars(const Spreadsheet::Worksheet& sheet, const std::vector<int>& rows)
+{
+    std::vector<BarRow> bars;
+    for (const int row : rows)
+        bars.push_back(ReadBar(sheet, row));
+    return bars;
+}
+
+// A target after a bar: its text and the column it stands in (the column
+// after the bar, or after the extension that the target reaches).
+struct TargetRow {
+    int row;
+    std::string text;
+    int column;
+    bool operator==(const TargetRow&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TargetRow& target)
+{
+    return out << "{" << target.row << ", \"" << target.text << "\", " << target.column << "}";
+}
+
+// The first text right of the bar's end, up to X.
+inline TargetRow ReadTarget(const Spreadsheet::Worksheet& sheet, int row)
+{
+    const BarRow bar = ReadBar(sheet, row);
+    for (int column = bar.end + 1; column <= 24; ++column)
+        if (!TextAt(sheet, row, column).empty())
+            return {row, TextAt(sheet, row, column), column};
+    return {row, {}, 0};
 }
 
 }  // namespace CardsTestSupport

@@ -2,29 +2,18 @@
 
 #include "CardsTestSupport.h"
 #include "platform/Clock.h"
-#include "platform/Numbers.h"
 #include "reports/cards/ScoreBar.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace Spreadsheet;
 using namespace CardsTestSupport;
 namespace PV = PublicVariables;
-
-std::string ExpectedScore(const std::string& prefix, int doing, int available)
-{
-    return ScoreBar::ScoreText(prefix, doing, ScoreBar::Compute(doing, available).ratio);
-}
-
-std::string ScoreAt(const ReadSheet& sheet, int row, int doing, int available)
-{
-    const int end = ScoreBar::Compute(doing, available).endColumn;
-    return Text(sheet, row, end == 3 ? 4 : end);
-}
 
 TEST(LifecycleScoreCard, AreasAndSectionsByMode)
 {
@@ -33,16 +22,111 @@ TEST(LifecycleScoreCard, AreasAndSectionsByMode)
         EditionPreset preset;
         int16_t mode;
         bool targets;
-        const char* areaPrefix;  // of an area scored above 0
-        const char* sectionPrefix;
-        bool maximum;  // section rows show "... maximum"
         bool caption;  // Y24
         int lastSectionRow;
+        // Rows 26 to 46: the lifecycle areas, counting items in every mode;
+        // from row 51 the survey's sections, "... maximum" when ranked.
+        std::vector<BarRow> bars;
     } cases[] = {
-        {"sales, not ranked", EditionPreset::Dunmere, 0, false, "Doing ", "Doing ", false, false, 57},
-        {"sales, ranked", EditionPreset::Dunmere, 1, false, "Score of ", "Score of ", true, true, 57},
-        {"sales, ranked with targets", EditionPreset::Dunmere, 2, true, "", "Score of ", true, false, 57},
-        {"assessment, not ranked", EditionPreset::Korvex, 0, true, "Doing ", "Doing ", false, false, 71},
+        {"sales, not ranked",
+         EditionPreset::Dunmere,
+         0,
+         false,
+         false,
+         57,
+         {
+             {26, "Recruiting", "Doing 24 now (41%)", 12, "59 Initiatives available"},
+             {28, "Hiring", "Doing 16 now (37%)", 11, "43 Initiatives available"},
+             {30, "Compensation", "Doing 8 now (33%)", 10, "24 Initiatives available"},
+             {32, "Employee Benefits", "Doing 27 now (41%)", 12, "66 Initiatives available"},
+             {34, "Payroll & Tax Administration", "Doing 18 now (42%)", 12, "43 Initiatives available"},
+             {36, "Performance Management", "Doing 29 now (38%)", 11, "77 Initiatives available"},
+             {38, "Workplace Liability Mgmt.", "Doing 12 now (34%)", 10, "35 Initiatives available"},
+             {40, "Workplace Safety & WC", "Doing 19 now (43%)", 12, "44 Initiatives available"},
+             {42, "Employment Compliance", "Doing 20 now (39%)", 11, "51 Initiatives available"},
+             {44, "Record Keeping & HRIS", "Doing 44 now (38%)", 11, "115 Initiatives available"},
+             {46, "Separation", "Doing 20 now (39%)", 11, "51 Initiatives available"},
+             {51, "Human Resources", "Doing 40 now (38%)", 11, "105 Initiatives available"},
+             {53, "Benefits Management", "Doing 19 now (42%)", 12, "45 Initiatives available"},
+             {55, "Workers Comp / Safety", "Doing 7 now (41%)", 12, "17 Initiatives available"},
+             {57, "Payroll and Tax Administration", "Doing 8 now (40%)", 11, "20 Initiatives available"},
+         }},
+        {"sales, ranked",
+         EditionPreset::Dunmere,
+         1,
+         false,
+         true,
+         57,
+         {
+             {26, "Recruiting", "Score of 24 now (41%)", 12, "59 Initiatives available"},
+             {28, "Hiring", "Score of 16 now (37%)", 11, "43 Initiatives available"},
+             {30, "Compensation", "Score of 8 now (33%)", 10, "24 Initiatives available"},
+             {32, "Employee Benefits", "Score of 27 now (41%)", 12, "66 Initiatives available"},
+             {34, "Payroll & Tax Administration", "Score of 18 now (42%)", 12, "43 Initiatives available"},
+             {36, "Performance Management", "Score of 29 now (38%)", 11, "77 Initiatives available"},
+             {38, "Workplace Liability Mgmt.", "Score of 12 now (34%)", 10, "35 Initiatives available"},
+             {40, "Workplace Safety & WC", "Score of 19 now (43%)", 12, "44 Initiatives available"},
+             {42, "Employment Compliance", "Score of 20 now (39%)", 11, "51 Initiatives available"},
+             {44, "Record Keeping & HRIS", "Score of 44 now (38%)", 11, "115 Initiatives available"},
+             {46, "Separation", "Score of 20 now (39%)", 11, "51 Initiatives available"},
+             {51, "Human Resources", "Score of 40 now (38%)", 11, "105 maximum"},
+             {53, "Benefits Management", "Score of 19 now (42%)", 12, "45 maximum"},
+             {55, "Workers Comp / Safety", "Score of 7 now (41%)", 12, "17 maximum"},
+             {57, "Payroll and Tax Administration", "Score of 8 now (40%)", 11, "20 maximum"},
+         }},
+        {"sales, ranked with targets",
+         EditionPreset::Dunmere,
+         2,
+         true,
+         false,
+         57,
+         {
+             {26, "Recruiting", "24 now (41%)", 12, "59 Initiatives available"},
+             {28, "Hiring", "16 now (37%)", 11, "43 Initiatives available"},
+             {30, "Compensation", "8 now (33%)", 10, "24 Initiatives available"},
+             {32, "Employee Benefits", "27 now (41%)", 12, "66 Initiatives available"},
+             {34, "Payroll & Tax Administration", "18 now (42%)", 12, "43 Initiatives available"},
+             {36, "Performance Management", "29 now (38%)", 11, "77 Initiatives available"},
+             {38, "Workplace Liability Mgmt.", "12 now (34%)", 10, "35 Initiatives available"},
+             {40, "Workplace Safety & WC", "19 now (43%)", 12, "44 Initiatives available"},
+             {42, "Employment Compliance", "20 now (39%)", 11, "51 Initiatives available"},
+             {44, "Record Keeping & HRIS", "44 now (38%)", 11, "115 Initiatives available"},
+             {46, "Separation", "20 now (39%)", 11, "51 Initiatives available"},
+             {51, "Human Resources", "Score of 40 now (38%)", 11, "105 maximum"},
+             {53, "Benefits Management", "Score of 19 now (42%)", 12, "45 maximum"},
+             {55, "Workers Comp / Safety", "Score of 7 now (41%)", 12, "17 maximum"},
+             {57, "Payroll and Tax Administration", "Score of 8 now (40%)", 11, "20 maximum"},
+         }},
+        {"assessment, not ranked",
+         EditionPreset::Korvex,
+         0,
+         true,
+         false,
+         71,
+         {
+             {26, "Recruiting", "Doing 19 now (32%)", 10, "59 Initiatives available"},
+             {28, "Hiring", "Doing 16 now (37%)", 11, "43 Initiatives available"},
+             {30, "Compensation", "Doing 9 now (38%)", 11, "24 Initiatives available"},
+             {32, "Employee Benefits", "Doing 25 now (38%)", 11, "66 Initiatives available"},
+             {34, "Payroll & Tax Administration", "Doing 17 now (40%)", 11, "43 Initiatives available"},
+             {36, "Performance Management", "Doing 34 now (44%)", 12, "77 Initiatives available"},
+             {38, "Workplace Liability Mgmt.", "Doing 16 now (46%)", 13, "35 Initiatives available"},
+             {40, "Workplace Safety & WC", "Doing 18 now (41%)", 12, "44 Initiatives available"},
+             {42, "Employment Compliance", "Doing 22 now (43%)", 12, "51 Initiatives available"},
+             {44, "Record Keeping & HRIS", "Doing 43 now (37%)", 11, "115 Initiatives available"},
+             {46, "Separation", "Doing 21 now (41%)", 12, "51 Initiatives available"},
+             {51, "Recruiting", "Doing 9 now (38%)", 11, "24 Initiatives available"},
+             {53, "Hiring", "Doing 9 now (41%)", 12, "22 Initiatives available"},
+             {55, "Compensation", "Doing 2 now (33%)", 10, "6 Initiatives available"},
+             {57, "Employee Benefits", "Doing 17 now (40%)", 11, "43 Initiatives available"},
+             {59, "Payroll / Tax Administration", "Doing 8 now (44%)", 12, "18 Initiatives available"},
+             {61, "Performance Management", "Doing 8 now (40%)", 11, "20 Initiatives available"},
+             {63, "Workplace Liability Management", "Doing 3 now (50%)", 13, "6 Initiatives available"},
+             {65, "Workplace Safety / Workers Comp", "Doing 6 now (35%)", 11, "17 Initiatives available"},
+             {67, "\"Other\" Employment Compliance", "Doing 4 now (40%)", 11, "10 Initiatives available"},
+             {69, "Record Keeping / HRIS Technology", "Doing 4 now (33%)", 10, "12 Initiatives available"},
+             {71, "Separation", "Doing 4 now (44%)", 12, "9 Initiatives available"},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,38 +154,18 @@ TEST(LifecycleScoreCard, AreasAndSectionsByMode)
         EXPECT_EQ(Text(sheet, 23, 1), "Employee Lifecycle Impact Areas:");
         EXPECT_EQ(Text(sheet, 24, 25), c.caption ? "HR Business Impact Factor" : "");
 
-        // Lifecycle areas: counts against the area counters, in every mode.
-        struct Area {
-            int row;
-            const char* label;
-            int column;
-            const int16_t& counter;
-        } areas[] = {{26, "Recruiting", 33, PV::NmbrOfRecruitingItems},
-                     {34, "Payroll & Tax Administration", 37, PV::NmbrOfPayrollAndTaxItems},
-                     {46, "Separation", 43, PV::NmbrOfSeparationItems}};
-        for (const Area& a : areas) {
-            const int doing = CountItems(a.column, Items::Ticked);
-            ASSERT_GT(doing, 0);
-            EXPECT_EQ(Text(sheet, a.row, 1), a.label);
-            EXPECT_EQ(ScoreAt(sheet, a.row, doing, a.counter), ExpectedScore(c.areaPrefix, doing, a.counter));
-            EXPECT_EQ(Text(sheet, a.row, 25), std::to_string(a.counter) + " Initiatives available");
-            EXPECT_FALSE(model.styleAt(a.row, 1).font.bold);
+        std::vector<int> rows;
+        for (const BarRow& bar : c.bars)
+            rows.push_back(bar.row);
+        EXPECT_EQ(ReadBars(model, rows), c.bars);
+        // the saved file reads the same
+        for (const BarRow& bar : c.bars) {
+            EXPECT_EQ(Text(sheet, bar.row, 1), bar.label);
+            EXPECT_EQ(Text(sheet, bar.row, bar.end == 3 ? 4 : bar.end), bar.score);
         }
-
-        // Service areas from row 51, item counts of each section.
+        for (const int row : {26, 34, 46})
+            EXPECT_FALSE(model.styleAt(row, 1).font.bold);
         EXPECT_EQ(Text(sheet, 49, 1), "Ambervale Service Delivery Areas:");
-        const int first = static_cast<int>(PV::TacticsArrayAndStartStopNumbers(1, 0).toNumber());
-        const int last = static_cast<int>(PV::TacticsArrayAndStartStopNumbers(2, 0).toNumber());
-        int available = 0, doing = 0;
-        for (int row = first; row <= last; ++row)
-            if (!PV::Qendraarray(row, 0).toString().empty()) {
-                ++available;
-                doing += PV::Qendraarray(row, 1).toString() == PV::Tick;
-            }
-        EXPECT_EQ(Text(sheet, 51, 1), PV::TacticsArrayAndStartStopNumbers(0, 0).toString());
-        EXPECT_EQ(ScoreAt(sheet, 51, doing, available), ExpectedScore(c.sectionPrefix, doing, available));
-        EXPECT_EQ(Text(sheet, 51, 25), c.maximum ? Numbers::Format(available, "#,##0") + " maximum"
-                                                 : std::to_string(available) + " Initiatives available");
         EXPECT_FALSE(Text(sheet, c.lastSectionRow, 1).empty());
         EXPECT_TRUE(Text(sheet, c.lastSectionRow + 2, 1).empty());
         EXPECT_TRUE(model.styleAt(c.lastSectionRow, 19).borders[SideRight].visible());

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -99,22 +100,39 @@ TEST(SevenAdvantagePage, QuestionsDecideWhetherAndWhichPage)
         EXPECT_EQ(Text(sheet, 4, 8), "Manage Employment Costs");
         EXPECT_EQ(Text(sheet, 9, 2), "Business Protection");
         EXPECT_EQ(Text(sheet, 9, 10), "Employee Productivity");
-        EXPECT_EQ(Text(sheet, 11, 2), "(" + std::to_string(PV::NmbrOfAssetProtectionItems) + " parts of our offering)");
-        EXPECT_EQ(Text(sheet, 11, 6), "(" + std::to_string(PV::NmbrOfTurnoverItems) + " parts of our offering)");
+        // the items of each strategy in the catalogue, in both editions
+        const std::pair<int, const char*> parts[] = {{2, "(99 parts of our offering)"},
+                                                     {4, "(49 parts of our offering)"},
+                                                     {6, "(97 parts of our offering)"},
+                                                     {8, "(79 parts of our offering)"},
+                                                     {10, "(82 parts of our offering)"}};
+        for (const auto& [column, text] : parts)
+            EXPECT_EQ(Text(sheet, 11, column), text);
         EXPECT_EQ(model.rowHeight(7), detailed ? 12 : 27.75);
         EXPECT_EQ(model.rowHeight(11), detailed ? 0 : 20.25);
         EXPECT_EQ(Text(sheet, 6, 6).empty(), !detailed);
         EXPECT_EQ(Text(sheet, 13, 2).empty(), !detailed);
         if (detailed) {
-            EXPECT_EQ(Text(sheet, 6, 6), "187 parts in our total offering:\n" + PV::HRVMarray(0, 1).toString() + " (" +
-                                             PV::HRVMarray(0, 2).toString() + ")\n" + PV::HRVMarray(1, 1).toString() +
-                                             " (" + PV::HRVMarray(1, 2).toString() + ")\n" +
-                                             PV::HRVMarray(2, 1).toString() + " (" + PV::HRVMarray(2, 2).toString() +
-                                             ")\n" + PV::HRVMarray(3, 1).toString() + " (" +
-                                             PV::HRVMarray(3, 2).toString() + ")");
-            EXPECT_EQ(Text(sheet, 13, 4), PV::HRVMarray(4, 4).toString() + " parts of our total offering:");
-            EXPECT_EQ(Text(sheet, 17, 10),
-                      PV::HRVMarray(3, 1).toString() + " (" + PV::HRVMarray(3, 7).toString() + ")");
+            EXPECT_EQ(Text(sheet, 6, 6), "187 parts in our total offering:\nHuman Resources (105)\nBenefits Management "
+                                         "(45)\nWorkers Comp / Safety (17)\nPayroll and Tax Administration (20)");
+            // Each strategy's items by service area: Business Protection's
+            // 99 are 62 + 9 + 15 + 13, Turnover Reduction's 97 are 62 + 33
+            // + 2 + 0.
+            struct Count {
+                int row;
+                int column;
+                const char* text;
+            } counts[] = {
+                {13, 2, "99 parts of our total offering:"},  {14, 2, "Human Resources (62)"},
+                {15, 2, "Benefits Management (9)"},          {16, 2, "Workers Comp / Safety (15)"},
+                {17, 2, "Payroll and Tax Administration (13)"}, {13, 4, "49 parts of our total offering:"},
+                {13, 6, "97 parts of our total offering:"},  {14, 6, "Human Resources (62)"},
+                {15, 6, "Benefits Management (33)"},         {16, 6, "Workers Comp / Safety (2)"},
+                {17, 6, "Payroll and Tax Administration (0)"}, {16, 8, "Workers Comp / Safety (1)"},
+                {17, 10, "Payroll and Tax Administration (6)"},
+            };
+            for (const Count& count : counts)
+                EXPECT_EQ(Text(sheet, count.row, count.column), count.text) << count.row << ", " << count.column;
         }
     }
     PV::CreatingAllReports = false;
