@@ -57,27 +57,39 @@ FormControl::FormControl(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+// A look set again as it is asks for no paint: a screen that resets every
+// control's look on a click then repaints only what changed.
 void FormControl::SetBackColor(long color)
 {
+    if (backColor_ == color)
+        return;
     backColor_ = color;
     update();
 }
 
 void FormControl::SetForeColor(long color)
 {
+    if (foreColor_ == color)
+        return;
     foreColor_ = color;
     update();
 }
 
 void FormControl::SetBackStyle(int style)
 {
-    backStyle_ = style == Transparent ? Transparent : Opaque;
+    const int value = style == Transparent ? Transparent : Opaque;
+    if (backStyle_ == value)
+        return;
+    backStyle_ = value;
     update();
 }
 
 void FormControl::SetBorderStyle(int style)
 {
-    borderStyle_ = style == FixedSingle ? FixedSingle : NoBorder;
+    const int value = style == FixedSingle ? FixedSingle : NoBorder;
+    if (borderStyle_ == value)
+        return;
+    borderStyle_ = value;
     update();
 }
 
@@ -159,6 +171,10 @@ FormLabel::FormLabel(const std::string& caption, QWidget* parent) : FormControl(
 
 void FormLabel::SetCaption(const std::string& caption)
 {
+    if (caption == caption_) {
+        FitToText();  // the width may have changed; the text drawn has not
+        return;
+    }
     caption_ = caption;
     UpdateShownText();
     FitToText();
