@@ -32,6 +32,7 @@
 #include <xlsxwriter.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -385,6 +386,13 @@ bool WriteDirect(const Content& content, const std::string& path)
 
 using Clock = std::chrono::steady_clock;
 
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Times `project` and the raw writer on what its first workbook holds, in
 // turns, and reports both and their ratio.
 void RunPaired(benchmark::State& state, const std::function<std::unique_ptr<Workbook>()>& project)
@@ -399,23 +407,33 @@ void RunPaired(benchmark::State& state, const std::function<std::unique_ptr<Work
     const Content content(*first);
     double projectSeconds = 0;
     double directSeconds = 0;
+    double projectCpu = 0;
+    double directCpu = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuSeconds();
         const std::unique_ptr<Workbook> book = project();
         const auto t1 = Clock::now();
+        const double c1 = ThreadCpuSeconds();
         const bool written = WriteDirect(content, direct);
         const auto t2 = Clock::now();
+        const double c2 = ThreadCpuSeconds();
         if (!book || !written) {
             state.SkipWithError("a workbook was not written");
             return;
         }
         projectSeconds += std::chrono::duration<double>(t1 - t0).count();
         directSeconds += std::chrono::duration<double>(t2 - t1).count();
+        projectCpu += c1 - c0;
+        directCpu += c2 - c1;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["project_ms"] = projectSeconds * 1000 / n;
     state.counters["direct_ms"] = directSeconds * 1000 / n;
     state.counters["ratio"] = directSeconds > 0 ? projectSeconds / directSeconds : 0;
+    // the processor time of the two, which other programs' load on the
+    // machine leaves alone
+    state.counters["cpu_ratio"] = directCpu > 0 ? projectCpu / directCpu : 0;
 }
 
 // A logo as firms have them, in the program folder and found as the

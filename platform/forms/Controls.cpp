@@ -57,27 +57,39 @@ FormControl::FormControl(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+// A look set again as it is asks for no paint: a screen that resets every
+// control's look on a click then repaints only what changed.
 void FormControl::SetBackColor(long color)
 {
+    if (backColor_ == color)
+        return;
     backColor_ = color;
     update();
 }
 
 void FormControl::SetForeColor(long color)
 {
+    if (foreColor_ == color)
+        return;
     foreColor_ = color;
     update();
 }
 
 void FormControl::SetBackStyle(int style)
 {
-    backStyle_ = style == Transparent ? Transparent : Opaque;
+    const int value = style == Transparent ? Transparent : Opaque;
+    if (backStyle_ == value)
+        return;
+    backStyle_ = value;
     update();
 }
 
 void FormControl::SetBorderStyle(int style)
 {
-    borderStyle_ = style == FixedSingle ? FixedSingle : NoBorder;
+    const int value = style == FixedSingle ? FixedSingle : NoBorder;
+    if (borderStyle_ == value)
+        return;
+    borderStyle_ = value;
     update();
 }
 
@@ -150,6 +162,23 @@ QRect FormControl::InnerRect() const
 
 // ---------------------------------------------------------------------------
 
+// The head of a one-line caption drawn once into a picture, with where the
+// rest of the line starts; kept until the head, the font, the colour or the
+// screen's pixel ratio changes. Only a caption that has stepped on from the
+// one before (its words up to the last space kept, what follows changed) is
+// drawn so; any other is drawn whole.
+struct FormLabel::KeptHead {
+    bool stepping = false;
+    QString text;
+    QFont font;
+    QColor color;
+    qreal ratio = 0;
+    QPixmap picture;
+    qreal advance = 0;
+    std::unique_ptr<QTextLayout> tail;
+    QString tailText;
+};
+
 FormLabel::FormLabel(QWidget* parent) : FormControl(parent) {}
 
 FormLabel::FormLabel(const std::string& caption, QWidget* parent) : FormControl(parent)
@@ -159,6 +188,20 @@ FormLabel::FormLabel(const std::string& caption, QWidget* parent) : FormControl(
 
 void FormLabel::SetCaption(const std::string& caption)
 {
+    if (caption == caption_) {
+        FitToText();  // the width may have changed; the text drawn has not
+        return;
+    }
+    // A caption that keeps its words up to the last space and changes what
+    // follows is a count stepping on (a long run's progress).
+    const std::size_t head = caption.rfind(' ');
+    const bool stepping = head != std::string::npos && head + 1 < caption.size() && caption_.size() > head &&
+                          caption_.compare(0, head + 1, caption, 0, head + 1) == 0 &&
+                          caption_.find(' ', head + 1) == std::string::npos;
+    if (stepping && !head_)
+        head_ = std::make_unique<KeptHead>();
+    if (head_)
+        head_->stepping = stepping;
     caption_ = caption;
     UpdateShownText();
     FitToText();
@@ -266,20 +309,6 @@ struct FormLabel::TextLines {
     }
 };
 
-// The head of a one-line caption drawn once into a picture, with where the
-// rest of the line starts; kept until the head, the font, the colour or the
-// screen's pixel ratio changes.
-struct FormLabel::KeptHead {
-    QString text;
-    QFont font;
-    QColor color;
-    qreal ratio = 0;
-    QPixmap picture;
-    qreal advance = 0;
-    std::unique_ptr<QTextLayout> tail;
-    QString tailText;
-};
-
 FormLabel::~FormLabel() = default;
 
 const FormLabel::TextLines& FormLabel::LaidOutText(int wrapWidth) const
@@ -347,7 +376,7 @@ std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font)
 bool FormLabel::PaintWithKeptHead(QPainter& painter, const QRect& area, int flags)
 {
     // the line's place across depends on its whole width elsewhere
-    if ((flags & Qt::TextWordWrap) || !(flags & Qt::AlignLeft) || shown_.contains(u'\n'))
+    if (!head_ || !head_->stepping || (flags & Qt::TextWordWrap) || !(flags & Qt::AlignLeft) || shown_.contains(u'\n'))
         return false;
     const qsizetype split = shown_.lastIndexOf(u' ') + 1;
     if (split <= 0 || split >= shown_.size())
@@ -357,8 +386,9 @@ bool FormLabel::PaintWithKeptHead(QPainter& painter, const QRect& area, int flag
     unshaped.setStyleStrategy(QFont::PreferNoShaping);
     const QColor color = painter.pen().color();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    if (!head_ || head_->text != head || head_->font != unshaped || head_->color != color || head_->ratio != ratio) {
+    if (head_->text != head || head_->font != unshaped || head_->color != color || head_->ratio != ratio) {
         auto kept = std::make_unique<KeptHead>();
+        kept->stepping = true;
         kept->text = head;
         kept->font = unshaped;
         kept->color = color;
