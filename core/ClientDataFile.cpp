@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cfloat>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -33,6 +34,7 @@ constexpr int MarkColumn = 11;
 
 bool g_rejected = false;
 bool g_keptAside = false;
+std::string g_keptAs;
 // The file the load read or the last save wrote; unknown before either.
 bool g_stampKnown = false;
 TextFile::FileStamp g_stamp;
@@ -308,6 +310,62 @@ std::string CannotHoldMessage(const std::string& character)
            "without it.";
 }
 
+namespace {
+
+bool IsControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// Calls visit(bytes, character) for each character of a UTF-8 text.
+template <class Visit>
+void ForEachCharacter(std::string_view text, Visit visit)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t start = i++;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
+        const std::string_view bytes = text.substr(start, i - start);
+        visit(bytes, TextFile::CodePoints(bytes).front());
+    }
+}
+
+}  // namespace
+
+std::string FirstCharacterRefusedInName(std::string_view name)
+{
+    const std::string cannot = FirstCharacterItCannotHold(name);
+    const std::string_view before = cannot.empty() ? name : name.substr(0, name.find(cannot));
+    std::string control;
+    ForEachCharacter(before, [&control](std::string_view bytes, char32_t c) {
+        if (control.empty() && IsControl(c))
+            control = bytes;
+    });
+    return control.empty() ? cannot : control;
+}
+
+std::string WithoutCharactersRefusedInName(std::string_view name)
+{
+    std::string kept;
+    ForEachCharacter(WithoutCharactersItCannotHold(name), [&kept](std::string_view bytes, char32_t c) {
+        if (!IsControl(c))
+            kept += bytes;
+    });
+    return kept;
+}
+
+std::string RefusedInNameMessage(const std::string& character)
+{
+    const std::u32string c = TextFile::CodePoints(character);
+    if (c.size() == 1 && IsControl(c[0])) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c[0]));
+        return std::string("A control character (such as a tab or a line break; here U+") + code +
+               ") cannot be used in the client's name.  Please retype the name without it.";
+    }
+    return CannotHoldMessage(character);
+}
+
 std::string FormatProfile(const Profile& profile)
 {
     std::string out;
@@ -441,20 +499,29 @@ bool WriteProfile(std::string& error, std::string* advice)
 {
     const std::string& path = PublicVariables::ProfileDataFile;
     if (g_rejected && !g_keptAside) {
-        // The rejected file may be the client's only copy of the profile.
+        // The rejected file may be the client's only copy of the profile;
+        // a copy kept by an earlier rejection stays too.
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) {
-            const std::string aside = path + RejectedSuffix;
-            std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
-            if (ec) {
+            TextFile::IoError copyError;
+            std::string aside;
+            bool kept = false;
+            for (int n = 1; n <= 1000 && !kept; ++n) {
+                aside = n == 1 ? path + RejectedSuffix : path + "." + std::to_string(n) + RejectedSuffix;
+                kept = TextFile::CopyToNewFile(path, aside, copyError);
+                if (!kept && copyError.number != EEXIST)
+                    break;
+            }
+            if (!kept) {
                 error = "the earlier file, which could not be used, could not be kept as " + FileNameOf(aside) +
-                        ": " + ec.message();
+                        ": " + copyError.text;
                 if (advice)
-                    *advice = ec.value() == EACCES || ec.value() == EPERM
+                    *advice = copyError.number == EACCES || copyError.number == EPERM
                                   ? "Make the earlier file readable, or move it out of the folder, then exit again."
-                                  : AdviceFor(ec.value(), aside);
+                                  : AdviceFor(copyError.number, aside);
                 return false;
             }
+            g_keptAs = FileNameOf(aside);
         }
         g_keptAside = true;
     }
@@ -469,6 +536,11 @@ bool WriteProfile(std::string& error, std::string* advice)
     g_stampKnown = true;
     g_stamp = written;
     return true;
+}
+
+std::string KeptAsideName()
+{
+    return g_keptAs;
 }
 
 }  // namespace ClientDataFile

@@ -46,6 +46,16 @@ std::string WithoutCharactersItCannotHold(std::string_view text);
 // is typed, naming it.
 std::string CannotHoldMessage(const std::string& character);
 
+// The client's name also refuses control characters (a tab, a line break),
+// as a folder name does: the first character the name box refuses, as
+// UTF-8; empty when it takes the whole name.
+std::string FirstCharacterRefusedInName(std::string_view name);
+// The name without the characters the name box refuses.
+std::string WithoutCharactersRefusedInName(std::string_view name);
+// The message that refuses a character of the client's name, naming it (a
+// control character by its code, since it shows as nothing).
+std::string RefusedInNameMessage(const std::string& character);
+
 // Reads the fields of rows 0 to 589 of a file's text into `into`, row by row.
 // A row is read only with exactly 51 fields; the reading stops at the first
 // row that cannot be read and reports how many rows it read. Every row not
@@ -79,9 +89,14 @@ bool FileRejectedAtLoad();
 
 // Writes Qendraarray to ProfileDataFile under a temporary name and renames it
 // over the old file, which keeps its permissions. A file the load rejected is
-// first copied aside as NAME.rejected. False, with the reason, when nothing
-// could be written; the old file is then as it was. `advice` receives what
-// the user can do about that cause, as a sentence.
+// first copied aside as NAME.rejected (NAME.2.rejected, NAME.3.rejected ...
+// when that name is taken), made exclusively, never through a link, with the
+// file's permissions. False, with the reason, when nothing could be written;
+// the old file is then as it was. `advice` receives what the user can do
+// about that cause, as a sentence.
 bool WriteProfile(std::string& error, std::string* advice = nullptr);
+// The name the rejected file was kept under ("Korvexdata.txt.2.rejected");
+// empty while none was kept.
+std::string KeptAsideName();
 
 }  // namespace ClientDataFile

@@ -18,4 +18,15 @@ std::string Clean(std::string_view utf8)
     return TextFile::FromWindows1252(bytes);
 }
 
+std::string FirstCharacters(std::string_view utf8, std::size_t characters)
+{
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < characters && at < utf8.size(); ++n) {
+        ++at;
+        while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80)
+            ++at;
+    }
+    return std::string(utf8.substr(0, at));
+}
+
 }  // namespace ImportedText

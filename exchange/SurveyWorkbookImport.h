@@ -5,6 +5,7 @@
 #include "platform/spreadsheet/XlsxReader.h"
 
 #include <string>
+#include <vector>
 
 // The import of a survey workbook the client returned: the cells of its
 // first sheet, read by their positions in the survey format, become ticks
@@ -27,10 +28,31 @@ void ImportExcelSurvey();
 // Fills the table from rows 4 to 453, columns A to H, of the sheet. False,
 // with the cell's address, when one of them holds an error value.
 bool FillImportTable(const Spreadsheet::ReadSheet& sheet, ImportTable& table, std::string& errorCell);
+// Why the table is not this program's survey, naming the cell; empty when
+// it is: from row 4 on a value in column A of every row of the item block,
+// an item text in B beside each item number, and below the block one row
+// with A empty, the introduction and the fifteen questions in B, each where
+// the survey puts it.
+std::string LayoutProblem(const ImportTable& table);
+
+// What a merge left out or changed, for the closing message.
+struct MergeNotes {
+    // The answers the time-factor form would refuse typed: the question
+    // and the cell ("\"Total number of Employees?\" (cell C27)").
+    std::vector<std::string> leftOut;
+    // The texts stored otherwise than read (cleaned or cut), and the first
+    // of them ("the comment of \"Exit Interviews\"").
+    int changedTexts = 0;
+    std::string firstChanged;
+};
+
 // Merges the table into the profile: marks and comments of the rows whose
 // column B names a catalogue item, and the fifteen answers below the first
-// row whose column A is empty. Imported texts are cleaned for the data file;
-// a time factor that changes sets TimeFactorsChanged.
-void MergeImportTable(const ImportTable& table);
+// row whose column A is empty. Imported texts are cleaned for the data file
+// and comments cut to what the survey screen takes; an answer the
+// time-factor form would refuse typed (no number where one is asked, another
+// payroll answer than "Yes" or "No", a text longer than a box takes) leaves
+// its factor empty. A time factor that changes sets TimeFactorsChanged.
+MergeNotes MergeImportTable(const ImportTable& table);
 
 }  // namespace SurveyWorkbookImport

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -38,12 +39,14 @@ bool IsFile(const std::string& path)
     return fs::is_regular_file(path, ec);
 }
 
-// The file's bytes within the size limit; nothing when it cannot be read.
-std::optional<std::string> ReadBytes(const std::string& path)
+// The file's bytes within the size limit; nothing when it cannot be read,
+// and `tooLarge` tells whether the size was why.
+std::optional<std::string> ReadBytes(const std::string& path, bool& tooLarge)
 {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec || size > WebSurveyFields::MaxFileBytes)
+    tooLarge = !ec && size > WebSurveyFields::MaxFileBytes;
+    if (ec || tooLarge)
         return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -53,6 +56,14 @@ std::optional<std::string> ReadBytes(const std::string& path)
     if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size())
         return std::nullopt;
     return bytes;
+}
+
+void TooLarge(const std::string& name)
+{
+    Dialogs::MsgBox("The file named " + name + " in the folder from which you ran the " +
+                        Instructions::ProgramFileName() + " file from is too large to be a web survey file (more than " +
+                        std::to_string(WebSurveyFields::MaxFileBytes >> 20) + " MB), so it was not read.",
+                    Dialogs::vbCritical, PV::ProductLongName);
 }
 
 void NoFileNamed(const std::string& name)
@@ -125,7 +136,15 @@ bool ImportWebSurvey()
         return false;
     }
     WebSurveyDataFileName = *chosen;
-    return ReadWebSurveyHeader();
+    try {
+        return ReadWebSurveyHeader();
+    } catch (const std::bad_alloc&) {
+        // Ending the program here would lose the answers not yet saved.
+        Dialogs::MsgBox("The web survey files are too large to be imported: there is not enough memory for them.",
+                        Dialogs::vbCritical, PV::ProductLongName);
+        RefreshCount();
+        return false;
+    }
 }
 
 bool ReadWebSurveyHeader()
@@ -136,7 +155,12 @@ bool ReadWebSurveyHeader()
         NoFileNamed(headerName);
         return false;
     }
-    const std::optional<std::string> bytes = ReadBytes(path);
+    bool tooLarge = false;
+    const std::optional<std::string> bytes = ReadBytes(path, tooLarge);
+    if (tooLarge) {
+        TooLarge(headerName);
+        return false;
+    }
     if (!bytes) {
         Dialogs::MsgBox("The file named " + headerName + " in the folder from which you ran the " +
                             Instructions::ProgramFileName() + " file from could not be read.",
@@ -152,8 +176,9 @@ bool ReadWebSurveyHeader()
     const auto take = [](const WebSurveyFields::HeaderEntry& entry, std::string& variable, const char* key) {
         if (!entry.seen)
             return;
+        // As long as a box takes a typed one.
         if (entry.value)
-            variable = ImportedText::Clean(*entry.value);
+            variable = ImportedText::FirstCharacters(ImportedText::Clean(*entry.value), ImportedText::MaxTypedLength);
         Preferences::SaveMostRecentWebSurvey(key, variable);
     };
     take(header.name, VisitorName, "VisitorName");
@@ -175,7 +200,13 @@ bool ReadWebSurveyAnswers()
         RefreshCount();
         return false;
     };
-    const std::optional<std::string> bytes = ReadBytes(path);
+    bool tooLarge = false;
+    const std::optional<std::string> bytes = ReadBytes(path, tooLarge);
+    if (tooLarge) {
+        TooLarge(WebSurveyDataFileName);
+        RefreshCount();
+        return false;
+    }
     if (!bytes)
         return fail("");
 

@@ -78,6 +78,8 @@ void RestoreListState(const ListState& state)
         frmSurvey::instance().Label1->SetCaption(state.surveyCount);
 }
 
+bool g_keptAsTold = false;
+
 void ShowNotSaved(const std::string& lead, const std::string& reason, const std::string& advice = {})
 {
     Dialogs::MsgBox(lead + "\r\r" + PublicVariables::ProfileDataFile + "\r\r(" + reason +
@@ -144,6 +146,14 @@ bool SaveProfile()
             RestoreListState(*before);
         ShowNotSaved("The profile could not be saved in the file:", error, advice);
         return false;
+    }
+    const std::string keptAs = ClientDataFile::KeptAsideName();
+    if (!keptAs.empty() && !g_keptAsTold) {
+        // The user should know where the answers of the rejected file went.
+        g_keptAsTold = true;
+        Dialogs::MsgBox("The earlier data file, which could not be used, was kept as " + keptAs +
+                            " in the folder:\r\r" + ProgramFolder(),
+                        Dialogs::vbOKOnly + Dialogs::vbInformation, ProductLongName);
     }
     return true;
 }

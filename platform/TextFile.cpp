@@ -119,6 +119,18 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
+TemporaryNameSource g_nameSource = nullptr;
+
+std::string RandomName()
+{
+    static std::random_device random;
+    static const char digits[] = "0123456789abcdef";
+    std::string suffix;
+    for (unsigned value = random(), k = 0; k < 8; ++k, value >>= 4)
+        suffix += digits[value & 15];
+    return suffix;
+}
+
 // A new, empty file beside `target`, made exclusively under a name no one
 // holds, so nothing standing at a fixed name (a link above all) is opened.
 int CreateUniqueBeside(const std::filesystem::path& target, int mode, std::string& temp)
@@ -126,12 +138,8 @@ int CreateUniqueBeside(const std::filesystem::path& target, int mode, std::strin
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-    std::random_device random;
-    static const char digits[] = "0123456789abcdef";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix;
-        for (unsigned value = random(), k = 0; k < 8; ++k, value >>= 4)
-            suffix += digits[value & 15];
+        const std::string suffix = g_nameSource ? g_nameSource() : RandomName();
         temp = (folder / ("." + target.filename().string() + "." + suffix + ".tmp")).string();
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
@@ -312,6 +320,63 @@ bool WriteReplacing(const std::string& path, std::string_view text, std::string&
     if (!ok)
         error = failure.text;
     return ok;
+}
+
+bool CopyToNewFile(const std::string& from, const std::string& to, IoError& error)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        SetError(error, errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        SetError(error, errno != 0 ? errno : EINVAL);
+        ::close(in);
+        return false;
+    }
+    std::string bytes;
+    bool ok = true;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            SetError(error, errno);
+            ok = false;
+        }
+        if (n <= 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(in);
+    if (!ok)
+        return false;
+    // Private until it takes the file's permissions.
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        SetError(error, errno);
+        return false;
+    }
+    ok = WriteAll(out, bytes) && ::fsync(out) == 0;
+    int failure = ok ? 0 : errno;
+    if (ok)
+        ::fchmod(out, st.st_mode & 07777);  // a file system without modes keeps the private one
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(to.c_str());
+        SetError(error, failure);
+    }
+    return ok;
+}
+
+void SetTemporaryNameSource(TemporaryNameSource source)
+{
+    g_nameSource = source;
 }
 
 }  // namespace TextFile

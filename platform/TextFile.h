@@ -54,4 +54,15 @@ bool Read(const std::string& path, std::string& text, std::string& error, std::s
 bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written = nullptr);
 bool WriteReplacing(const std::string& path, std::string_view text, std::string& error);
 
+// Copies a file byte for byte into a new file made exclusively at `to`
+// (never through a link that stands there) with the file's permissions.
+// False, with the reason, on failure (EEXIST when something stands at `to`);
+// nothing is left at `to` then.
+bool CopyToNewFile(const std::string& from, const std::string& to, IoError& error);
+
+// The random part of the temporary names beside a file comes from here;
+// tests set it to know the name. Null restores the random one.
+using TemporaryNameSource = std::string (*)();
+void SetTemporaryNameSource(TemporaryNameSource source);
+
 }  // namespace TextFile

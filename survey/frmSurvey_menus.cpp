@@ -191,15 +191,16 @@ void frmSurvey::mnuClientsName_Click()
     frmHome& home = frmHome::instance();
     if (Qendraarray(0, 6) == Variant()) {
         ProspectName = Dialogs::InputBox("Client's Company Name?", ProductLongName, "None Entered");
-        // The client data file cannot hold every character: a name with one
-        // it cannot is refused, naming it, and asked for again.
-        for (std::string refused; !(refused = ClientDataFile::FirstCharacterItCannotHold(ProspectName)).empty();) {
+        // The client data file cannot hold every character, and a control
+        // character breaks the workbooks' texts: a name with one is refused,
+        // naming it, and asked for again.
+        for (std::string refused; !(refused = ClientDataFile::FirstCharacterRefusedInName(ProspectName)).empty();) {
             Dialogs::MsgBox(refused == "\"" ? std::string("Quotation marks cannot be used in the client's name.  "
                                                           "Please retype the name without any quotes.")
-                                            : ClientDataFile::CannotHoldMessage(refused),
+                                            : ClientDataFile::RefusedInNameMessage(refused),
                             Dialogs::vbOKOnly + Dialogs::vbExclamation, ProductLongName);
             ProspectName = Dialogs::InputBox("Client's Company Name?", ProductLongName,
-                                             ClientDataFile::WithoutCharactersItCannotHold(ProspectName));
+                                             ClientDataFile::WithoutCharactersRefusedInName(ProspectName));
         }
         if (ProspectName.empty() || ProspectName == "None Entered") {
             // Accepting the suggestion is no name either: nothing would show

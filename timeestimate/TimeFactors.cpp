@@ -1,6 +1,10 @@
 #include "timeestimate/TimeFactors.h"
 
 #include "core/PublicVariables.h"
+#include "platform/Numbers.h"
+
+#include <cfloat>
+#include <cmath>
 
 namespace TimeFactors {
 namespace {
@@ -36,6 +40,32 @@ bool SameValue(int column, const Variant& before, const Variant& after)
 }
 
 }  // namespace
+
+std::optional<double> FactorNumber(const std::string& text)
+{
+    const std::optional<double> value = Numbers::ParseNumber(text);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > FLT_MAX)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> AcceptedFactor(int column, double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX)
+        return std::nullopt;
+    switch (column) {
+    case 7: return value > 0 ? std::optional<double>(value) : std::nullopt;
+    case 9: return value != 0 ? std::optional<double>(value) : std::nullopt;
+    case 17: return value >= 1 && value <= 10 ? std::optional<double>(value) : std::nullopt;
+    default: return value;
+    }
+}
+
+std::optional<double> AcceptedFactor(int column, const std::string& text)
+{
+    const std::optional<double> value = FactorNumber(text);
+    return value ? AcceptedFactor(column, *value) : std::nullopt;
+}
 
 void Store(int column, const Variant& value)
 {

@@ -357,13 +357,14 @@ void frmTimeWksht::txtCoName_Change()
 {
     std::string name = txtCoName->text().toStdString();
     // A double quote never gets in (the box refuses the key); another
-    // character the client data file cannot hold is refused, named, and
-    // taken out again (the nested change stores the rest).
-    const std::string refused = ClientDataFile::FirstCharacterItCannotHold(name);
+    // character the client data file cannot hold, or a control character,
+    // is refused, named, and taken out again (the nested change stores the
+    // rest).
+    const std::string refused = ClientDataFile::FirstCharacterRefusedInName(name);
     if (!refused.empty()) {
-        Dialogs::MsgBox(ClientDataFile::CannotHoldMessage(refused), Dialogs::vbOKOnly + Dialogs::vbExclamation,
+        Dialogs::MsgBox(ClientDataFile::RefusedInNameMessage(refused), Dialogs::vbOKOnly + Dialogs::vbExclamation,
                         PV::ProductLongName);
-        txtCoName->setText(QString::fromStdString(ClientDataFile::WithoutCharactersItCannotHold(name)));
+        txtCoName->setText(QString::fromStdString(ClientDataFile::WithoutCharactersRefusedInName(name)));
         return;
     }
     if (name == NoNamePlaceholder)

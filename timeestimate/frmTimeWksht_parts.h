@@ -3,6 +3,7 @@
 // What the source files of the time-factor form share.
 
 #include "platform/Numbers.h"
+#include "timeestimate/TimeFactors.h"
 
 #include <cfloat>
 #include <cmath>
@@ -58,33 +59,9 @@ inline double NumberOrZero(const std::string& text)
     return Numbers::ParseNumber(text).value_or(0.0);
 }
 
-// A factor box's text as a number the form takes: one that a single-
-// precision value can hold, since the factors are stored as such ("1e39"
-// would become infinite). Nothing for any other text.
-inline std::optional<double> FactorNumber(const std::string& text)
-{
-    const std::optional<double> value = Numbers::ParseNumber(text);
-    if (!value || !std::isfinite(*value) || std::fabs(*value) > FLT_MAX)
-        return std::nullopt;
-    return value;
-}
-
-// A factor of column 7-24 (not the payroll answer of column 10) as the
-// checks on leaving its box take it: employees above 0, pay periods other
-// than 0, a risk factor from 1 to 10, any other number as it is. Nothing for
-// an entry they refuse or correct, so that nothing refused is ever stored.
-inline std::optional<double> AcceptedFactor(int column, const std::string& text)
-{
-    const std::optional<double> value = FactorNumber(text);
-    if (!value)
-        return std::nullopt;
-    switch (column) {
-    case 7: return *value > 0 ? value : std::nullopt;
-    case 9: return *value != 0 ? value : std::nullopt;
-    case 17: return *value >= 1 && *value <= 10 ? value : std::nullopt;
-    default: return value;
-    }
-}
+// The checks of the factor boxes, shared with the survey import.
+using TimeFactors::AcceptedFactor;
+using TimeFactors::FactorNumber;
 
 // One statement of the form's own handlers: a failing one is passed over.
 template <class Statement>

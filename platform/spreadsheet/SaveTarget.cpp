@@ -10,6 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Spreadsheet {
 
@@ -63,40 +69,114 @@ TemporaryBeside::TemporaryBeside(const std::string& target) : target_(target)
         return;
     }
     std::random_device random;
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < 20 && folder_.empty(); ++attempt) {
         const fs::path candidate =
             folder / ("." + t.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
-        if (std::FILE* f = std::fopen(candidate.c_str(), "wx")) {
-            std::fclose(f);
-            path_ = candidate.string();
-            return;
-        }
-        if (errno != EEXIST) {
+        if (::mkdir(candidate.c_str(), 0700) == 0) {
+            folder_ = candidate.string();
+        } else if (errno != EEXIST) {
             reason_ = FileErrorReason(errno);
             return;
         }
     }
-    reason_ = "No temporary file could be made beside the file.";
+    if (folder_.empty()) {
+        reason_ = "No temporary file could be made beside the file.";
+        return;
+    }
+    // Held from here on: a folder swapped in at its name later is never used.
+    folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (folderFd_ < 0 || ::fstat(folderFd_, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 077) != 0) {
+        // Not the folder just made: someone replaced it, so it is left alone.
+        if (folderFd_ >= 0)
+            ::close(folderFd_);
+        folderFd_ = -1;
+        folder_.clear();
+        reason_ = "The temporary folder beside the file was replaced by another program.";
+        return;
+    }
+    name_ = t.filename().string();
+    const std::string held = "/proc/self/fd/" + std::to_string(folderFd_);
+    path_ = (fs::is_directory(held, ec) ? held : folder_) + "/" + name_;
+}
+
+void TemporaryBeside::removeFolder()
+{
+    if (folderFd_ < 0)
+        return;
+    // Whatever a writer left in it (its own temporary files) goes with it.
+    if (const int listing = ::dup(folderFd_); listing >= 0) {
+        if (DIR* dir = ::fdopendir(listing)) {
+            std::vector<std::string> names;
+            while (const dirent* entry = ::readdir(dir))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names.emplace_back(entry->d_name);
+            ::closedir(dir);
+            for (const std::string& name : names)
+                ::unlinkat(folderFd_, name.c_str(), 0);
+        } else {
+            ::close(listing);
+        }
+    }
+    // Only the folder this object made is removed, not one swapped in since.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(folderFd_, &held) == 0 && ::lstat(folder_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::rmdir(folder_.c_str());
+    ::close(folderFd_);
+    folderFd_ = -1;
 }
 
 TemporaryBeside::~TemporaryBeside()
 {
-    if (!path_.empty()) {
-        std::error_code ec;
-        fs::remove(path_, ec);
-    }
+    removeFolder();
 }
 
 bool TemporaryBeside::commit()
 {
-    std::error_code ec;
-    fs::rename(path_, target_, ec);
-    if (ec) {
-        reason_ = FileErrorReason(ec.value());
+    if (folderFd_ < 0) {
+        reason_ = "No temporary file could be made beside the file.";
         return false;
     }
+    struct stat st {};
+    if (::fstatat(folderFd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+        reason_ = "The file was not written.";
+        return false;
+    }
+    // rename replaces a link at the target rather than writing through it.
+    if (::renameat(folderFd_, name_.c_str(), AT_FDCWD, target_.c_str()) != 0) {
+        reason_ = FileErrorReason(errno);
+        return false;
+    }
+    removeFolder();
     path_.clear();
     return true;
+}
+
+std::string FolderCannotTakeData(const std::string& folder)
+{
+    std::string probe = folder + "/.space-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return FileErrorReason(errno);
+    // More than a nearly full file system has left, less than any save needs.
+    const std::vector<char> block(256 * 1024, 'x');
+    int failure = 0;
+    std::size_t done = 0;
+    while (done < block.size() && failure == 0) {
+        const ssize_t n = ::write(fd, block.data() + done, block.size() - done);
+        if (n < 0)
+            failure = errno == EINTR ? 0 : errno;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return failure == 0 ? std::string() : FileErrorReason(failure);
 }
 
 std::string FreshTemporaryFolder()

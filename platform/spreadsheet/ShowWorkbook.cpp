@@ -87,6 +87,35 @@ void ReportFailure(const Failure& failure)
     Dialogs::MsgBox(text, Dialogs::vbExclamation);
 }
 
+// The path itself when nothing stands there, else the first free one of
+// "Book2.xlsx", "Book3.xlsx" ... (a name ending in a number counts on from
+// it) or "Report (2).xlsx", "Report (3).xlsx" ...
+std::string UnusedNameBeside(const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec)))
+        return path;
+    const fs::path p(path);
+    std::string stem = p.stem().string();
+    const std::string extension = p.extension().string();
+    std::size_t digits = stem.size();
+    while (digits > 0 && stem[digits - 1] >= '0' && stem[digits - 1] <= '9')
+        --digits;
+    const bool numbered = digits < stem.size() && stem.size() - digits < 9;
+    long number = numbered ? std::stol(stem.substr(digits)) : 1;
+    if (numbered)
+        stem.resize(digits);
+    for (int tries = 0; tries < 10000; ++tries) {
+        ++number;
+        const std::string name =
+            numbered ? stem + std::to_string(number) + extension : stem + " (" + std::to_string(number) + ")" + extension;
+        const std::string candidate = (p.parent_path() / name).string();
+        if (!fs::exists(fs::symlink_status(candidate, ec)) && !fs::exists(fs::symlink_status(LockFilePath(candidate), ec)))
+            return candidate;
+    }
+    return path;
+}
+
 }  // namespace
 
 std::string LockFilePath(const std::string& path)
@@ -95,9 +124,10 @@ std::string LockFilePath(const std::string& path)
     return (p.parent_path() / (".~lock." + p.filename().string() + "#")).string();
 }
 
-ShowResult ShowToUser(const Workbook& workbook, const std::string& targetPath, bool autoSave)
+ShowResult ShowToUser(const Workbook& workbook, const std::string& shownPath, bool autoSave)
 {
     ShowResult result;
+    std::string targetPath = shownPath;
     const std::string fileName = fs::path(targetPath).filename().string();
     std::error_code ec;
     bool noTemporaryFolder = false;
@@ -133,7 +163,10 @@ ShowResult ShowToUser(const Workbook& workbook, const std::string& targetPath, b
         }
         // With no temporary folder to be had, the program folder is the one
         // place left where the user gets the workbook; no copy is tried.
+        // A workbook only shown takes a name of its own there, so the next
+        // one neither replaces it nor asks to.
         noTemporaryFolder = true;
+        targetPath = UnusedNameBeside(targetPath);
     }
 
     bool replaceAsked = false;

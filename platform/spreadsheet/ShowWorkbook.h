@@ -25,7 +25,10 @@ struct ShowResult {
 // failed save is reported with the path and the reason, and a copy is saved
 // in a temporary folder so nothing is lost. Without autoSave the workbook is
 // saved in a fresh temporary folder only, or, when no temporary folder can
-// be made, at targetPath as with autoSave but without a copy. Temporary
+// be made, at targetPath as with autoSave but without a copy, and under a
+// name of its own when a file stands there ("Book1.xlsx" becomes
+// "Book2.xlsx", "Report.xlsx" "Report (2).xlsx"), so nothing is replaced
+// and nobody is asked. Temporary
 // folders go where TMPDIR says, or in the system's own when TMPDIR names no
 // folder. The saved file is then opened; when that fails and the file lies
 // only in a temporary folder, a message says where it is.

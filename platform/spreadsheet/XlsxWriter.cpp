@@ -1,10 +1,12 @@
 #include "platform/spreadsheet/XlsxWriter.h"
 
 #include "platform/spreadsheet/PictureCache.h"
+#include "platform/spreadsheet/PackageCheck.h"
 #include "platform/spreadsheet/SaveTarget.h"
 #include "platform/spreadsheet/SymbolCharsetStream.h"
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XlsxPackage.h"
+#include "platform/spreadsheet/XmlText.h"
 
 #include <QImage>
 #include <QString>
@@ -510,8 +512,8 @@ private:
         fillOptions(ho, headerFiles, std::max(p.HeaderMargin() / 72.0, 0.0001));
         lxw_header_footer_options fo{};
         fillOptions(fo, footerFiles, std::max(p.FooterMargin() / 72.0, 0.0001));
-        worksheet_set_header_opt(ws, header.c_str(), &ho);
-        worksheet_set_footer_opt(ws, footer.c_str(), &fo);
+        worksheet_set_header_opt(ws, XmlAllowed(header).c_str(), &ho);
+        worksheet_set_footer_opt(ws, XmlAllowed(footer).c_str(), &fo);
         if (p.Zoom())
             worksheet_set_print_scale(ws, static_cast<uint16_t>(std::clamp(*p.Zoom(), 10, 400)));
         else
@@ -533,7 +535,7 @@ private:
 
     void addWorksheet(const Worksheet& sheet, std::vector<SheetShapes>& shapes)
     {
-        lxw_worksheet* ws = workbook_add_worksheet(book_, sheet.Name().c_str());
+        lxw_worksheet* ws = workbook_add_worksheet(book_, XmlAllowed(sheet.Name()).c_str());
         if (!ws)
             throw std::runtime_error("The sheet \"" + sheet.Name() + "\" could not be added.");
         ++worksheetCount_;
@@ -682,12 +684,12 @@ private:
             if (!a1.empty() && a1.front() == '=')
                 a1.erase(0, 1);
             // no cached result: the application computes the formula on opening
-            worksheet_write_formula_str(ws, r, c, a1.c_str(), f, "");
+            worksheet_write_formula_str(ws, r, c, XmlAllowed(a1).c_str(), f, "");
             return;
         }
         switch (d.value.kind()) {
         case Variant::Kind::Text: {
-            std::string text = d.value.text();
+            std::string text = XmlAllowed(d.value.text());
             if (text.empty()) {
                 worksheet_write_blank(ws, r, c, f);
                 return;
@@ -717,15 +719,16 @@ private:
         std::size_t start = 0;
         for (std::size_t i = 1; i <= text.size(); ++i) {
             if (i == text.size() || !(d.characterFonts[i] == d.characterFonts[start])) {
-                runs.push_back({d.characterFonts[start],
-                                QString::fromStdU16String(text.substr(start, i - start)).toStdString()});
+                std::string run = XmlAllowed(QString::fromStdU16String(text.substr(start, i - start)).toStdString());
+                if (!run.empty())
+                    runs.push_back({d.characterFonts[start], std::move(run)});
                 start = i;
             }
         }
         if (runs.size() < 2) {
             CellStyle s = d.style;
             s.font = runs.empty() ? d.style.font : runs.front().first;
-            worksheet_write_string(ws, r, c, d.value.text().c_str(), format(s));
+            worksheet_write_string(ws, r, c, XmlAllowed(d.value.text()).c_str(), format(s));
             return true;
         }
         std::vector<lxw_rich_string_tuple> tuples(runs.size());
@@ -747,7 +750,7 @@ private:
             lxw_data_validation v{};
             std::vector<std::string> items;
             std::vector<char*> list;
-            std::string formula = rule.formula1;
+            std::string formula = XmlAllowed(rule.formula1);
             if (!formula.empty() && formula.front() == '=') {
                 v.validate = LXW_VALIDATION_TYPE_LIST_FORMULA;
                 v.value_formula = formula.data();
@@ -773,10 +776,10 @@ private:
             v.error_type = rule.alertStyle == xlValidAlertInformation ? LXW_VALIDATION_ERROR_TYPE_INFORMATION
                            : rule.alertStyle == xlValidAlertWarning   ? LXW_VALIDATION_ERROR_TYPE_WARNING
                                                                       : LXW_VALIDATION_ERROR_TYPE_STOP;
-            std::string inputTitle = rule.inputTitle.substr(0, 32);
-            std::string inputMessage = rule.inputMessage.substr(0, 255);
-            std::string errorTitle = rule.errorTitle.substr(0, 32);
-            std::string errorMessage = rule.errorMessage.substr(0, 255);
+            std::string inputTitle = XmlAllowed(rule.inputTitle).substr(0, 32);
+            std::string inputMessage = XmlAllowed(rule.inputMessage).substr(0, 255);
+            std::string errorTitle = XmlAllowed(rule.errorTitle).substr(0, 32);
+            std::string errorMessage = XmlAllowed(rule.errorMessage).substr(0, 255);
             v.input_title = inputTitle.empty() ? nullptr : inputTitle.data();
             v.input_message = inputMessage.empty() ? nullptr : inputMessage.data();
             v.error_title = errorTitle.empty() ? nullptr : errorTitle.data();
@@ -810,7 +813,7 @@ private:
 
     void addChart(const ChartSheet& sheet, std::vector<ChartHeaderPictures>& chartPictures)
     {
-        lxw_chartsheet* cs = workbook_add_chartsheet(book_, sheet.Name().c_str());
+        lxw_chartsheet* cs = workbook_add_chartsheet(book_, XmlAllowed(sheet.Name()).c_str());
         if (!cs)
             throw std::runtime_error("The chart sheet \"" + sheet.Name() + "\" could not be added.");
         uint8_t type = LXW_CHART_COLUMN;
@@ -833,7 +836,7 @@ private:
                 continue;
             if (!s->Name().empty()) {
                 const std::string name = s->Name().front() == '=' ? R1C1ToA1(s->Name(), 1, 1) : s->Name();
-                chart_series_set_name(series, name.c_str());
+                chart_series_set_name(series, XmlAllowed(name).c_str());
             }
             if (s->HasDataLabels() && s->dataLabels().showValue) {
                 chart_series_set_labels(series);
@@ -842,13 +845,13 @@ private:
             }
         }
         if (sheet.HasTitle() && !sheet.chartTitle().text.empty())
-            chart_title_set_name(chart, sheet.chartTitle().text.c_str());
+            chart_title_set_name(chart, XmlAllowed(sheet.chartTitle().text).c_str());
         else if (!sheet.HasTitle())
             chart_title_off(chart);
         if (sheet.categoryAxis().hasTitle && !sheet.categoryAxis().title.text.empty())
-            chart_axis_set_name(chart->x_axis, sheet.categoryAxis().title.text.c_str());
+            chart_axis_set_name(chart->x_axis, XmlAllowed(sheet.categoryAxis().title.text).c_str());
         if (sheet.valueAxis().hasTitle && !sheet.valueAxis().title.text.empty())
-            chart_axis_set_name(chart->y_axis, sheet.valueAxis().title.text.c_str());
+            chart_axis_set_name(chart->y_axis, XmlAllowed(sheet.valueAxis().title.text).c_str());
         if (!sheet.categoryAxis().numberFormat.empty())
             chart_axis_set_num_format(chart->x_axis, sheet.categoryAxis().numberFormat.c_str());
         if (!sheet.valueAxis().numberFormat.empty())
@@ -894,8 +897,8 @@ private:
         ho.margin = std::max(p.HeaderMargin() / 72.0, 0.0001);
         lxw_header_footer_options fo{};
         fo.margin = std::max(p.FooterMargin() / 72.0, 0.0001);
-        chartsheet_set_header_opt(cs, WithoutPictureCode(header).c_str(), &ho);
-        chartsheet_set_footer_opt(cs, footer.c_str(), &fo);
+        chartsheet_set_header_opt(cs, XmlAllowed(WithoutPictureCode(header)).c_str(), &ho);
+        chartsheet_set_footer_opt(cs, XmlAllowed(footer).c_str(), &fo);
         ++chartSheetCount_;
         if (!files[0].empty() || !files[1].empty() || !files[2].empty())
             chartPictures.push_back({chartSheetCount_, header, files});
@@ -1006,9 +1009,10 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         std::optional<QTemporaryDir> work;
         if (!base.empty())
             work.emplace(QString::fromStdString(base) + "/hrprofile-xlsx-XXXXXX");
-        if (!work || !work->isValid())
-            work.emplace(QString::fromStdString(fs::path(temp.path()).parent_path().string()) +
-                         "/.hrprofile-xlsx-XXXXXX");
+        if (!work || !work->isValid()) {
+            const std::string beside = fs::path(path).parent_path().string();
+            work.emplace(QString::fromStdString(beside.empty() ? std::string(".") : beside) + "/.hrprofile-xlsx-XXXXXX");
+        }
         if (!work->isValid()) {
             result.reason = "No temporary folder could be made.";
             return result;
@@ -1031,6 +1035,18 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
             error = AddSheetShapes(temp.path(), shapes);
         if (error.empty() && symbolFonts && !marked)
             error = MarkSymbolFonts(temp.path());
+        // Only a whole package may replace the earlier file. The writer
+        // drops what its temporary files could not take without a word,
+        // so a full temporary folder shows only after it has finished.
+        if (error.empty())
+            error = PackageProblem(temp.path());
+        // The temporary folder is the cause when it takes no data while the
+        // workbook's own folder does.
+        if (!error.empty() && !base.empty() && work->path().toStdString().rfind(base, 0) == 0)
+            if (const std::string full = FolderCannotTakeData(work->path().toStdString());
+                !full.empty() && FolderCannotTakeData(fs::path(temp.path()).parent_path().string()).empty())
+                error = "The workbook could not be written whole: the temporary folder " + base +
+                        " cannot take its parts. " + full;
         if (error.empty() && !temp.commit())
             error = temp.reason();
         result.ok = error.empty();

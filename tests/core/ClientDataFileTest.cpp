@@ -407,4 +407,87 @@ TEST(ClientDataFile, CompanyRecordConversions)
     }
 }
 
+int g_temporaryNames = 0;
+
+// The names the save writes beside the data file, each with a link planted
+// there to a foreign file: the foreign file keeps its bytes and its mode.
+TEST(ClientDataFile, ALinkPlantedAtANameWrittenBesideTheFileLeavesTheForeignFileAlone)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* where;
+        std::string link;  // relative to the data file's path
+        bool rejected;     // the load rejected the file, so a copy is kept
+        std::string keptAs;
+    } cases[] = {
+        {"the data file", "", false, ""},
+        {"its temporary file", ".Korvexdata.txt.00000000.tmp", false, ""},
+        {"the kept copy", "Korvexdata.txt.rejected", true, "Korvexdata.txt.2.rejected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        PrepareCatalogue(EditionPreset::Korvex);
+        const std::string& path = PublicVariables::ProfileDataFile;
+        const std::string folder = fs::path(path).parent_path().string();
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+        const std::string foreign = TestDoubles::programFolder() + "-foreign.txt";
+        WriteBytes(foreign, "foreign bytes");
+        fs::permissions(foreign, fs::perms::owner_read | fs::perms::owner_write);
+
+        if (c.rejected) {
+            WriteBytes(path, "not a profile\r\n");
+            TestDoubles::dialogs().acceptUnscripted = true;  // the load's messages are not the point here
+            bool cleanStart = false;
+            ASSERT_TRUE(ClientDataFile::ReadProfile(cleanStart));
+            ASSERT_TRUE(cleanStart);
+        }
+        const std::string link = c.link.empty() ? path : folder + "/" + c.link;
+        fs::remove(link);
+        fs::create_symlink(foreign, link);
+        // the first temporary name tried is the planted one
+        g_temporaryNames = 0;
+        TextFile::SetTemporaryNameSource([] { return std::string(g_temporaryNames++ == 0 ? "00000000" : "11111111"); });
+        FillClientAnswers();
+        std::string error;
+        EXPECT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+        TextFile::SetTemporaryNameSource(nullptr);
+
+        EXPECT_EQ(ReadBytes(foreign), "foreign bytes");
+        EXPECT_EQ(fs::status(foreign).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(ClientDataFile::KeptAsideName(), c.keptAs);
+        if (c.rejected) {
+            EXPECT_EQ(ReadBytes(folder + "/" + c.keptAs), "not a profile\r\n");
+        }
+        fs::remove(foreign);
+    }
+}
+
+// A second rejection keeps the first kept copy and makes a copy of its own,
+// with the rejected file's mode.
+TEST(ClientDataFile, EachRejectedFileIsKeptUnderANameOfItsOwn)
+{
+    namespace fs = std::filesystem;
+    PrepareCatalogue(EditionPreset::Korvex);
+    const std::string& path = PublicVariables::ProfileDataFile;
+    WriteBytes(path + ".rejected", "the first rejected file");
+    WriteBytes(path + ".2.rejected", "the second rejected file");
+    WriteBytes(path, "the third, not a profile either");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    TestDoubles::dialogs().acceptUnscripted = true;  // the load's messages are not the point here
+    bool cleanStart = false;
+    ASSERT_TRUE(ClientDataFile::ReadProfile(cleanStart));
+    ASSERT_TRUE(cleanStart);
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+
+    EXPECT_EQ(ClientDataFile::KeptAsideName(), "Korvexdata.txt.3.rejected");
+    EXPECT_EQ(ReadBytes(path + ".rejected"), "the first rejected file");
+    EXPECT_EQ(ReadBytes(path + ".2.rejected"), "the second rejected file");
+    EXPECT_EQ(ReadBytes(path + ".3.rejected"), "the third, not a profile either");
+    EXPECT_EQ(fs::status(path + ".3.rejected").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 }  // namespace

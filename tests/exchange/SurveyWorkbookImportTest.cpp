@@ -1,6 +1,7 @@
 #include "exchange/SurveyWorkbookImport.h"
 
 #include "exchange/ExchangeTestSupport.h"
+#include "exchange/SurveyLayoutSupport.h"
 #include "exchange/SurveyWorkbook.h"
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
@@ -26,6 +27,13 @@ using testing::HasSubstr;
 constexpr const char* SurveyXls = "HR_Assessment_Survey.xls";
 constexpr const char* SurveyXlsx = "HR_Assessment_Survey.xlsx";
 const std::string DoneText = "Done importing information from the Excel \"HR_Assessment_Survey.xls\" file.";
+// The fixtures' comment with a double quote and the one with a line break
+// and a tab are cleaned, and the closing message says so.
+const std::string FixtureDoneText =
+    DoneText +
+    "\r\r2 texts were changed so that the data file can hold them (characters it cannot hold became \"?\", line "
+    "breaks and tabs blanks, and texts longer than a box takes were cut); the first is the comment of \"Employment "
+    "application updating / compliance\".";
 
 // The ticks of a profile row as five characters: 'v' ticked, '.' not.
 std::string Ticks(int row)
@@ -43,15 +51,7 @@ int Row(const std::string& item)
     return row;
 }
 
-// Runs the import with Yes to its question; returns the boxes after it.
-std::vector<TestDoubles::ShownBox> Import()
-{
-    dialogs().boxes.clear();
-    dialogs().answer(Dialogs::vbYes);
-    dialogs().answer(Dialogs::vbOK);
-    SurveyWorkbookImport::ImportExcelSurvey();
-    return dialogs().boxes;
-}
+using SurveyLayout::Import;
 
 std::string CountLabel()
 {
@@ -85,7 +85,7 @@ TEST_P(FilledByAnotherWriter, MarksCommentsAndAnswersComeBack)
                              "will be interpreted as a \"checkmark\".\r\rContinue?");
     EXPECT_EQ(boxes[0].style, Dialogs::vbYesNoCancel + Dialogs::vbQuestion);
     EXPECT_EQ(boxes[1].title, "Survey Importer");
-    EXPECT_EQ(boxes[1].text, DoneText);
+    EXPECT_EQ(boxes[1].text, FixtureDoneText);
     EXPECT_EQ(boxes[1].style, Dialogs::vbOKOnly);
 
     struct Expected {
@@ -245,12 +245,12 @@ TEST(SurveyWorkbookImport, FindsTheSurveyFileByItsTwoNames)
 {
     StartProgram(EditionPreset::Korvex);
     const std::string item = Qendraarray(1, 0).text();
+    ASSERT_EQ(SurveyLayout::ItemTexts().at(0), item);
     const auto book = [&](const char* mark) {
         const std::string path = InProgramFolder("book.xlsx");
-        PackageTest::WriteZip(path, PackageTest::OneSheetWorkbook(
-                                        "<row r=\"4\"><c r=\"A4\"><v>1</v></c><c r=\"B4\" t=\"inlineStr\"><is><t>" +
-                                        item + "</t></is></c><c r=\"" + mark +
-                                        "4\" t=\"inlineStr\"><is><t>X</t></is></c></row>"));
+        PackageTest::WriteZip(path, PackageTest::OneSheetWorkbook(SurveyLayout::SheetRows(1, [&](int row) {
+                                  return SurveyLayout::TextCell(mark + std::to_string(row), "X");
+                              })));
         return ReadBytes(path);
     };
     WriteBytes(InProgramFolder(SurveyXls), book("D"));
@@ -376,7 +376,7 @@ TEST(SurveyWorkbookImport, RefreshesThePageWhenTheSurveyIsShown)
             survey.Show();
         survey.ShowPage(2);
         QApplication::processEvents();
-        EXPECT_EQ(Import().back().text, DoneText);
+        EXPECT_EQ(Import().back().text, FixtureDoneText);
         EXPECT_EQ(survey.List1->currentRow(), shown ? 0 : 2);
         EXPECT_EQ(survey.CellText(1, 1), shown ? Tick : std::string()) << shown;
         EXPECT_THAT(CountLabel(), HasSubstr("( 6 of "));

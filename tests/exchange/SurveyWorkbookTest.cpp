@@ -223,6 +223,36 @@ TEST(SurveyWorkbook, TitleNamesTheFirmAndTheClient)
     }
 }
 
+// A client name with a control character (an older data file may hold one)
+// reaches the title's rich text; no part of either survey workbook may hold
+// a character XML forbids, or strict readers refuse the file.
+TEST(SurveyWorkbook, AControlCharacterInTheClientNameLeavesEveryPartWellFormed)
+{
+    StartProgram(EditionPreset::Korvex);
+    PV::ProspectName = "Acme\x01 Widgets\x1F";
+    PV::Qendraarray(0, 6) = Variant(PV::ProspectName);
+    PV::Qendraarray(1, 1) = Variant(Tick);
+    for (const auto create : {SurveyWorkbook::CreateCleanSurvey, SurveyWorkbook::CreateCompletedSurvey}) {
+        ASSERT_TRUE(create());
+        SCOPED_TRACE(PV::LastSavedFilePath);
+        Spreadsheet::ZipReader zip;
+        std::string error;
+        ASSERT_TRUE(zip.open(ReadBytes(PV::LastSavedFilePath), error)) << error;
+        for (const std::string& name : zip.names()) {
+            std::string data;
+            ASSERT_TRUE(zip.read(name, data, error)) << error;
+            if (name.find(".xml") == std::string::npos && name.find(".rels") == std::string::npos)
+                continue;
+            for (const char c : data)
+                ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                    << name << " holds the character " << static_cast<int>(c);
+        }
+        const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(PV::LastSavedFilePath);
+        ASSERT_TRUE(read.ok()) << read.message;
+        EXPECT_THAT(read.sheets.at(0).at(2, 1)->text.str(), testing::HasSubstr("\nfor\nAcme Widgets"));
+    }
+}
+
 // The worked example of the format: two sections of three and two items,
 // and a section without items that writes its heading only.
 TEST(SurveyWorkbook, RowsFollowTheSectionTable)

@@ -374,6 +374,41 @@ TEST(WebSurveyImport, Utf8FilesAndTextsTheDataFileCannotHold)
     EXPECT_TRUE(PV::IsTicked(Qendraarray(CoreTestSupport::RowOf("Offer letters"), 1)));
 }
 
+// A file over the size limit is named, with the cause, and read no further;
+// a company name longer than a box takes is cut there.
+TEST(WebSurveyImport, AFileTooLargeIsNamedWithItsCause)
+{
+    StartProgram(EditionPreset::Korvex);
+    const std::string tooLarge(9u << 20, ' ');
+    struct Case {
+        const char* name;
+        std::string header;
+        std::string data;
+        const char* message;
+    } cases[] = {
+        {"the data file", "Company: Acme\r\n", tooLarge,
+         "The file named websurvey2-12345.txt in the folder from which you ran the Korvex.exe file from is too large "
+         "to be a web survey file (more than 8 MB), so it was not read."},
+        {"the header file", tooLarge, "Offer letters1: on\r\n",
+         "The file named websurvey1-12345.txt in the folder from which you ran the Korvex.exe file from is too large "
+         "to be a web survey file (more than 8 MB), so it was not read."},
+    };
+    for (const Case& c : cases) {
+        WriteFile(HeaderName, c.header);
+        WriteFile(DataName, c.data);
+        const auto boxes = RunImport();
+        ASSERT_EQ(boxes.size(), 2u) << c.name;
+        EXPECT_EQ(boxes[1].text, c.message) << c.name;
+        EXPECT_EQ(boxes[1].icon(), Dialogs::vbCritical) << c.name;
+        EXPECT_FALSE(PV::IsTicked(Qendraarray(CoreTestSupport::RowOf("Offer letters"), 1))) << c.name;
+    }
+
+    WriteFile(HeaderName, "Company: " + std::string(40000, 'n') + "\r\n");
+    WriteFile(DataName, "Offer letters1: on\r\n");
+    EXPECT_EQ(RunImport().back().text, "Done importing.");
+    EXPECT_EQ(PV::ProspectName, std::string(32767, 'n'));
+}
+
 TEST(WebSurveyImport, NoChangesWithoutYes)
 {
     StartProgram(EditionPreset::Korvex);

@@ -323,9 +323,15 @@ TEST(SaveAndExit, ARejectedFileIsKeptAsideBeforeItIsReplaced)
     const std::string rejected = ReadBytes(DataFile());
 
     dialogs().answer(Dialogs::vbYes);  // asked without edits: the rejected answers differ
+    dialogs().answer(Dialogs::vbOK);   // where the rejected file was kept
     CloseWindow();
     EXPECT_EQ(endCalls(), 1);
     EXPECT_EQ(ReadBytes(DataFile() + ".rejected"), rejected);
+    ASSERT_EQ(dialogs().boxes.size(), 3u);
+    EXPECT_EQ(dialogs().boxes[2].text, "The earlier data file, which could not be used, was kept as "
+                                       "Korvexdata.txt.rejected in the folder:\r\r" +
+                                           ProgramFolder());
+    EXPECT_EQ(dialogs().boxes[2].icon(), Dialogs::vbInformation);
     auto saved = std::make_unique<Profile>();
     ASSERT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
     EXPECT_EQ((*saved)(5, 0), Qendraarray(5, 0));

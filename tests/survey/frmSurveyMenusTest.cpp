@@ -137,6 +137,10 @@ TEST(ClientNameBox, RefusesCharactersTheDataFileCannotHold)
          "The character \"\xC5\x81\" cannot be saved in the profile's data file, so it cannot be used here.  "
          "Please retype the text without it.",
          "\xC3\xB3" "d Works", "Lodz Works"},
+        {"Acme\tInc",
+         "A control character (such as a tab or a line break; here U+0009) cannot be used in the client's name.  "
+         "Please retype the name without it.",
+         "AcmeInc", "Acme Inc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -541,6 +541,36 @@ TEST(TimeFormName, EveryKeystrokeNamesTheClientInBothWindows)
     EXPECT_EQ(form.txtCoName->text().toStdString(), "Beta Co");
 }
 
+// A control character in the client's name (a tab or a line break pasted
+// in) would break the workbooks' texts: the box refuses it, as a folder name
+// refuses it, naming its code, and keeps the rest.
+TEST(TimeFormName, AControlCharacterIsRefusedAndNamed)
+{
+    DataFileTestSupport::StartProgram(EditionPreset::Korvex);
+    frmTimeWksht& form = frmTimeWksht::instance();
+    struct Case {
+        const char* pasted;
+        const char* code;
+        const char* kept;
+    } cases[] = {
+        {"Acme\x01 Inc", "U+0001", "Acme Inc"},
+        {"Acme\tInc", "U+0009", "AcmeInc"},
+        {"Acme\xC2\x85Inc", "U+0085", "AcmeInc"},
+    };
+    for (const Case& c : cases) {
+        dialogs().boxes.clear();
+        dialogs().answer(Dialogs::vbOK);
+        form.txtCoName->setText(QString::fromUtf8(c.pasted));
+        ASSERT_EQ(dialogs().boxes.size(), 1u) << c.code;
+        EXPECT_EQ(dialogs().boxes[0].text, std::string("A control character (such as a tab or a line break; here ") +
+                                               c.code +
+                                               ") cannot be used in the client's name.  Please retype the name "
+                                               "without it.");
+        EXPECT_EQ(PV::ProspectName, c.kept);
+        EXPECT_EQ(PV::Qendraarray(0, 6), Variant(c.kept));
+    }
+}
+
 // The list commands of the form on a started program.
 TEST(TimeFormList, AutoModifyResetAndManualOmission)
 {

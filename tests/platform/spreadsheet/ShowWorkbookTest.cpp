@@ -242,7 +242,8 @@ TEST_F(ShowWorkbook, AMissingTemporaryFolderFallsBackToTheSystemsOwn)
 }
 
 // Where no temporary folder can be made at all, the workbook goes into the
-// program folder, with the usual question for a file that is there.
+// program folder; a workbook only shown never replaces a file there, nor
+// asks to: it takes a name of its own.
 TEST_F(ShowWorkbook, WithoutAnyTemporaryFolderTheProgramFolderTakesTheWorkbook)
 {
     const TemporaryFolderNamed unusable("/proc");  // a folder no one can make folders in
@@ -253,17 +254,33 @@ TEST_F(ShowWorkbook, WithoutAnyTemporaryFolderTheProgramFolderTakesTheWorkbook)
     EXPECT_TRUE(dialogs.boxes.empty());
 
     PackageTest::WriteBytes(target("Old.xlsx"), "old");
-    dialogs.answer(Dialogs::vbNo);
-    const ShowResult kept = show(target("Old.xlsx"), false);
-    EXPECT_FALSE(kept.saved) << "No keeps the file, and there is nowhere else";
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].icon(), vbQuestion);
+    PackageTest::WriteBytes(target("Book2.xlsx"), "the user's own");
+    struct Case {
+        const char* shownAs;
+        const char* savedAs;
+    } cases[] = {
+        {"Book1.xlsx", "Book1.xlsx"},
+        {"Book1.xlsx", "Book3.xlsx"},  // Book2.xlsx is taken too
+        {"Book1.xlsx", "Book4.xlsx"},
+        {"Old.xlsx", "Old (2).xlsx"},
+        {"Old.xlsx", "Old (3).xlsx"},
+    };
+    for (const Case& c : cases) {
+        const ShowResult shown = show(target(c.shownAs), false);
+        EXPECT_TRUE(shown.atTarget) << c.savedAs;
+        EXPECT_EQ(shown.path, target(c.savedAs));
+        EXPECT_EQ(CellA1(target(c.savedAs)), "new");
+    }
+    EXPECT_TRUE(dialogs.boxes.empty()) << "nobody is asked to replace anything";
     EXPECT_EQ(PackageTest::ReadBytes(target("Old.xlsx")), "old");
+    EXPECT_EQ(PackageTest::ReadBytes(target("Book2.xlsx")), "the user's own");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(TestDoubles::programFolder()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Old.xlsx", "Report.xlsx"})) << "no work folder is left behind";
+    EXPECT_EQ(names, (std::vector<std::string>{"Book1.xlsx", "Book2.xlsx", "Book3.xlsx", "Book4.xlsx", "Old (2).xlsx",
+                                               "Old (3).xlsx", "Old.xlsx", "Report.xlsx"}))
+        << "no work folder is left behind";
 }
 
 }  // namespace

@@ -1,0 +1,269 @@
+#include "platform/spreadsheet/PackageCheck.h"
+#include "platform/spreadsheet/SaveTarget.h"
+#include "platform/spreadsheet/Workbook.h"
+#include "platform/spreadsheet/XlsxReader.h"
+#include "platform/spreadsheet/XlsxWriter.h"
+
+#include "PackageTestSupport.h"
+#include "support/Doubles.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace Spreadsheet;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+std::string Folder()
+{
+    return TestDoubles::programFolder();
+}
+
+std::string MakePicture(const std::string& name)
+{
+    const std::string path = Folder() + "/" + name;
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    image.save(QString::fromStdString(path));
+    return path;
+}
+
+// The three kinds of workbook whose saves take different paths: the
+// writer alone, pictures prepared in the work folder, shapes added to the
+// package after the writer.
+void PlainWorkbook(Workbook& book)
+{
+    for (int row = 1; row <= 200; ++row)
+        book.Worksheets(1).Cells(row, 1).SetValue("A line of the new report, row " + std::to_string(row));
+}
+
+void PictureWorkbook(Workbook& book)
+{
+    PlainWorkbook(book);
+    Worksheet& sheet = book.Worksheets(1);
+    sheet.Pictures().Insert(MakePicture("logo.bmp"));
+    sheet.PageSetup().CenterHeaderPicture().SetFilename(MakePicture("mark.png"));
+    sheet.PageSetup().SetCenterHeader("&G");
+}
+
+void ShapeWorkbook(Workbook& book)
+{
+    PlainWorkbook(book);
+    book.Worksheets(1).AddShape(msoShapeRectangle, 10, 40, 100, 50).TextFrame().Characters().SetText("framed");
+}
+
+struct Kind {
+    const char* name;
+    void (*build)(Workbook&);
+};
+const Kind Kinds[] = {{"plain", PlainWorkbook}, {"pictures", PictureWorkbook}, {"shapes", ShapeWorkbook}};
+
+// Runs `body` in a child process with a small file system of its own
+// mounted at `mountPoint` (in a mount namespace of its own, so nothing
+// outside sees it). The child's exit code is returned; 77 when no file
+// system could be mounted here.
+int InChildWithSmallFileSystem(const std::string& mountPoint, bool readOnly, const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        if (uid != 0) {
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                _exit(77);
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << uid << " " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << gid << " " << gid << " 1";
+        } else if (unshare(CLONE_NEWNS) != 0) {
+            _exit(77);
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=128k,mode=0777") != 0)
+            _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// Fills a file system until it takes no more.
+void Fill(const std::string& folder)
+{
+    const int fd = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+// TMPDIR on a full file system: the writer's own temporary files lose what
+// they cannot take without a word, and the package would be a set of empty
+// parts. The earlier workbook must stay byte for byte, and the failure be
+// told with its cause. On a temporary folder where nothing can be made the
+// save uses a work folder beside the workbook and succeeds.
+TEST(SaveWorkbook, AFullOrUnusableTemporaryFolderNeverReplacesTheEarlierWorkbook)
+{
+    const std::string tmp = Folder() + "/tmp";
+    fs::create_directories(tmp);
+    const std::string target = Folder() + "/Report_Card.xlsx";
+    struct Case {
+        bool readOnly;
+        bool saved;
+        const char* reason;
+    } cases[] = {
+        {false, false,
+         "The workbook could not be written whole: the temporary folder TMP cannot take its parts. The disk is full."},
+        {true, true, ""},
+    };
+    for (const Case& c : cases) {
+        for (const Kind& kind : Kinds) {
+            SCOPED_TRACE(std::string(kind.name) + (c.readOnly ? ", read-only" : ", full"));
+            Workbook earlier;
+            earlier.Worksheets(1).Range("A1").SetValue("the good one");
+            ASSERT_TRUE(SaveWorkbook(earlier, target).ok);
+            const std::string before = PackageTest::ReadBytes(target);
+            const std::string report = Folder() + "/result.txt";
+
+            const int code = InChildWithSmallFileSystem(tmp, c.readOnly, [&] {
+                if (!c.readOnly)
+                    Fill(tmp);
+                setenv("TMPDIR", tmp.c_str(), 1);
+                Workbook book;
+                kind.build(book);
+                const SaveResult result = SaveWorkbook(book, target);
+                std::ofstream(report) << (result.ok ? "saved" : "failed") << "\n" << result.reason;
+                return 0;
+            });
+            if (code == 77)
+                GTEST_SKIP() << "no small file system can be mounted here";
+            ASSERT_EQ(code, 0);
+            std::string reason = PackageTest::ReadBytes(report);
+            if (const std::size_t at = reason.find(tmp); at != std::string::npos)
+                reason.replace(at, tmp.size(), "TMP");
+            EXPECT_EQ(reason, std::string(c.saved ? "saved" : "failed") + "\n" + c.reason);
+            if (c.saved) {
+                const ReadResult read = ReadWorkbook(target);
+                ASSERT_TRUE(read.ok()) << read.message;
+                EXPECT_EQ(read.sheets.at(0).at(1, 1)->text, "A line of the new report, row 1");
+            } else {
+                EXPECT_EQ(PackageTest::ReadBytes(target), before);
+            }
+            for (const auto& entry : fs::directory_iterator(Folder()))
+                EXPECT_EQ(entry.path().filename().string().rfind(".Report_Card", 0), std::string::npos)
+                    << "left behind: " << entry.path();
+        }
+    }
+}
+
+// A package is checked before it may replace the earlier file: every part
+// it declares there, every part whole.
+TEST(PackageProblem, NamesThePartThatIsMissingEmptyOrCutShort)
+{
+    Workbook book;
+    book.Worksheets(1).Range("A1").SetValue("checked");
+    const std::string good = Folder() + "/Good.xlsx";
+    ASSERT_TRUE(SaveWorkbook(book, good).ok);
+    EXPECT_EQ(PackageProblem(good), "");
+
+    ZipReader zip;
+    std::string error;
+    ASSERT_TRUE(zip.open(PackageTest::ReadBytes(good), error));
+    PackageTest::Entries parts;
+    for (const std::string& name : zip.names()) {
+        std::string data;
+        ASSERT_TRUE(zip.read(name, data, error));
+        parts.push_back({name, data});
+    }
+    const auto changed = [&](const std::string& name, const std::function<bool(std::string&)>& change) {
+        PackageTest::Entries copy;
+        for (auto part : parts)
+            if (part.first != name || change(part.second))
+                copy.push_back(part);
+        return copy;
+    };
+    struct Case {
+        const char* what;
+        PackageTest::Entries entries;
+        const char* problem;
+    } cases[] = {
+        {"an empty sheet", changed("xl/worksheets/sheet1.xml", [](std::string& d) { d.clear(); return true; }),
+         "The saved workbook is incomplete (the part xl/worksheets/sheet1.xml is empty)."},
+        {"a sheet cut short", changed("xl/worksheets/sheet1.xml", [](std::string& d) { d.resize(d.size() / 2); return true; }),
+         "The saved workbook is incomplete (the part xl/worksheets/sheet1.xml is cut short or damaged)."},
+        {"no styles", changed("xl/styles.xml", [](std::string&) { return false; }),
+         "The saved workbook is incomplete (the part xl/styles.xml is missing)."},
+        {"no workbook part", changed("xl/workbook.xml", [](std::string&) { return false; }),
+         "The saved workbook is incomplete (the part xl/workbook.xml is missing)."},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Folder() + "/Changed.xlsx";
+        ASSERT_TRUE(PackageTest::WriteZip(path, c.entries)) << c.what;
+        EXPECT_EQ(PackageProblem(path), c.problem) << c.what;
+    }
+    PackageTest::WriteBytes(Folder() + "/Empty.xlsx", "");
+    EXPECT_THAT(PackageProblem(Folder() + "/Empty.xlsx"), HasSubstr("The saved workbook is incomplete ("));
+}
+
+// Someone who can write in the program folder swaps things in while the
+// workbook is written: at the temporary file's folder, or at the final name.
+// Neither redirects the save; no foreign file changes.
+TEST(TemporaryBeside, NothingSwappedInBesideTheTargetRedirectsTheFile)
+{
+    const std::string target = Folder() + "/Report.xlsx";
+    const std::string foreignFolder = Folder() + "/foreign";
+    fs::create_directories(foreignFolder);
+    const std::string foreignFile = foreignFolder + "/Report.xlsx";
+
+    {
+        TemporaryBeside temp(target);
+        ASSERT_TRUE(temp.ok()) << temp.reason();
+        std::string privateFolder;
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            if (entry.path().filename().string().rfind(".Report.xlsx.", 0) == 0)
+                privateFolder = entry.path().string();
+        ASSERT_FALSE(privateFolder.empty());
+        struct stat st {};
+        ASSERT_EQ(::lstat(privateFolder.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+        // the folder moved away and a link to a foreign folder put at its name
+        fs::rename(privateFolder, Folder() + "/moved");
+        fs::create_directory_symlink(foreignFolder, privateFolder);
+        std::ofstream(temp.path(), std::ios::binary) << "new workbook";
+        ASSERT_TRUE(temp.commit()) << temp.reason();
+        EXPECT_FALSE(fs::exists(foreignFile)) << "written through the swapped-in link";
+        EXPECT_EQ(PackageTest::ReadBytes(target), "new workbook");
+        fs::remove(privateFolder);
+    }
+
+    // a link at the final name is replaced, not written through
+    PackageTest::WriteBytes(foreignFile, "foreign");
+    fs::remove(target);
+    fs::create_symlink(foreignFile, target);
+    Workbook book;
+    book.Worksheets(1).Range("A1").SetValue("new");
+    ASSERT_TRUE(SaveWorkbook(book, target).ok);
+    EXPECT_EQ(PackageTest::ReadBytes(foreignFile), "foreign");
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(ReadWorkbook(target).sheets.at(0).at(1, 1)->text, "new");
+}
+
+}  // namespace
