@@ -112,11 +112,7 @@ std::unique_ptr<Workbook> StandAloneSheet()
             run.Do([&] { sheet.Cells(sheetRow, 2).SetValue(factors); });
         // The row grows to the lines of its wrapped texts, as the
         // spreadsheet application grows it.
-        run.Do([&] {
-            const CellFont font = sheet.styleAt(sheetRow, 2).font;
-            const int lines = std::max(WrappedLines(name, font, NameWidth), WrappedLines(factors, font, FactorsWidth));
-            Spreadsheet::GrowRowToLines(sheet, sheetRow, lines, font.size);
-        });
+        run.Do([&] { Spreadsheet::GrowRowToWrappedText(sheet, sheetRow); });
         ++sheetRow;
     });
     return run.Finish();

@@ -139,13 +139,7 @@ void WriteFrame(Run& run, Worksheet& sheet)
             heading.Borders().SetWeight(3);
         });
     // The spreadsheet application grows the row to the wrapped headings.
-    run.Do([&] {
-        const CellFont font = sheet.styleAt(HeadingRow, 1).font;
-        int lines = 1;
-        for (int flag = FirstFlag; flag <= LastFlag; ++flag)
-            lines = std::max(lines, WrappedLines(StrategyHeading(flag), font, StrategyWidth));
-        Spreadsheet::GrowRowToLines(sheet, HeadingRow, lines, font.size);
-    });
+    run.Do([&] { Spreadsheet::GrowRowToWrappedText(sheet, HeadingRow); });
 }
 
 std::unique_ptr<Workbook> Build(void (*fill)(Run&, Worksheet&))

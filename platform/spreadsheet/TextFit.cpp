@@ -60,4 +60,32 @@ int WrappedLines(const std::string& text, const CellFont& font, double columnWid
     return std::max(1, lines);
 }
 
+void GrowRowToWrappedText(Worksheet& sheet, int row)
+{
+    const auto& cells = sheet.cells();
+    for (auto c = cells.lower_bound({row, 0}); c != cells.end() && c->first.first == row; ++c) {
+        const int column = c->first.second;
+        const CellData& cell = c->second;
+        if (!cell.value.isText() || cell.value.text().empty())
+            continue;
+        const CellStyle style = sheet.styleAt(row, column);
+        if (!style.wrapText)
+            continue;
+        int lastColumn = column;
+        if (const auto merged = sheet.mergeAreaAt(row, column)) {
+            // The application leaves the rows under a taller merge as they are.
+            if (merged->row1 != merged->row2 || merged->column1 != column)
+                continue;
+            lastColumn = merged->column2;
+        }
+        double width = 0;
+        for (int col = column; col <= lastColumn; ++col)
+            width += sheet.columnWidth(col);
+        double points = style.font.size;
+        for (const CellFont& part : cell.characterFonts)
+            points = std::max(points, part.size);
+        GrowRowToLines(sheet, row, WrappedLines(cell.value.text(), style.font, width), points);
+    }
+}
+
 }  // namespace Spreadsheet

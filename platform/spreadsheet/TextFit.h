@@ -16,4 +16,11 @@ namespace Spreadsheet {
 // within itself. At least 1.
 int WrappedLines(const std::string& text, const CellFont& font, double columnWidth);
 
+class Worksheet;
+// The one rule for rows of wrapped text: grows the row to the lines of its
+// wrapped texts as written (each text cell that wraps and is not merged over
+// several rows, measured in its font across its columns), unless it is
+// already that high. Called once the row's texts and formats are in place.
+void GrowRowToWrappedText(Worksheet& sheet, int row);
+
 }  // namespace Spreadsheet

@@ -88,7 +88,7 @@ void WriteGrid(Run& run, Worksheet& sheet)
         {"13:13", 21.75}, {"14:14", 13}, {"15:25", 16.5}, {"26:26", 4}, {"27:27", 12.75}, {"28:28", 11.75},
     };
     for (const auto& [rows, height] : heights)
-        run.Do([&] { sheet.Rows(rows).SetRowHeight(height); });
+        run.Do([&, rows = rows, height = height] { sheet.Rows(rows).SetRowHeight(height); });
 }
 
 void WriteTitle(Run& run, Worksheet& sheet)
@@ -151,7 +151,7 @@ void WriteProfitComponents(Run& run, Worksheet& sheet)
     };
     int row = 3;
     for (const auto& [name, sub] : captions) {
-        run.Do([&] {
+        run.Do([&, name = name, sub = sub] {
             CellRange cell = sheet.Cells(row, 2);
             IllustrationParts::SetText(cell, std::string(name) + "\n" + sub);
             SetSpanFont(cell, static_cast<int>(std::string(name).size()) + 1, -1, "Arial", false, 8);
@@ -201,7 +201,7 @@ void WriteObjectiveBoxes(Run& run, Worksheet& sheet)
     };
     int column = 3;
     for (const auto& [name, sub] : objectives) {
-        run.Do([&] {
+        run.Do([&, name = name, sub = sub] {
             CellRange cell = sheet.Cells(10, column);
             const std::string lead = std::string("\n\n") + name;
             IllustrationParts::SetText(cell, sub ? lead + "\n" + sub : lead);

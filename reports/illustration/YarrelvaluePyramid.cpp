@@ -55,7 +55,7 @@ void WritePromise(Run& run, Worksheet& sheet)
         return;
     // "time", "expertise", "products" and "services".
     for (const auto& [start, length] : {std::pair{9, 4}, {64, 9}, {75, 8}, {88, 8}})
-        run.Do([&] {
+        run.Do([&, start = start, length = length] {
             FontRef font = sheet.Cells(6, 3).Characters(start, length).Font();
             font.SetBold(true);
             font.SetUnderline(xlUnderlineStyleSingle);

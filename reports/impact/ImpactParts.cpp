@@ -4,6 +4,7 @@
 #include "core/RankingTaskList.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
+#include "platform/spreadsheet/TextFit.h"
 #include "reports/frame/WorkbookFrame.h"
 #include "timeestimate/WorksheetParts.h"
 
@@ -130,11 +131,6 @@ void ObjectiveLabel(CellRange cell)
     TextCell(cell, "Business Impact Objective:", 13, true);
 }
 
-int LineCount(const std::string& text)
-{
-    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
-
 std::string PreparedBy()
 {
     return WorksheetParts::PreparedBy("    for    ");
@@ -162,7 +158,6 @@ void CountWithUnderlinedNew(CellRange cell, int count, const std::string& rest)
 void ObjectiveTitle(CellRange cell, const std::string& title)
 {
     cell.SetValue(title);
-    GrowRowToLines(cell.Parent(), cell.Row(), LineCount(title), 12);
     cell.Font().SetBold(true);
     cell.Font().SetSize(12);
     cell.SetHorizontalAlignment(3);
@@ -170,6 +165,7 @@ void ObjectiveTitle(CellRange cell, const std::string& title)
     cell.SetWrapText(true);
     cell.Interior().SetColor(GoldColor);
     cell.Borders().SetWeight(3);
+    GrowRowToWrappedText(cell.Parent(), cell.Row());
 }
 
 void LifecycleAreaLabel(CellRange cell, const std::string& title)
@@ -192,7 +188,7 @@ void MarkLabels(Worksheet& sheet, int row, bool twoLines)
     marks.Font().SetSize(6);
     marks.Font().SetBold(true);
     // On one line the labels are still wider than their columns and wrap.
-    GrowRowToLines(sheet, row, 2, 6);
+    GrowRowToWrappedText(sheet, row);
 }
 
 void CurrentItemRow(WorkbookFrame::Run& run, Worksheet& sheet, int row, const Item& item, bool openMark)

@@ -69,8 +69,6 @@ void ListColumnWidths(WorkbookFrame::Run& run, Spreadsheet::Worksheet& sheet, do
 void TextCell(Spreadsheet::CellRange cell, const std::string& text, double size, bool bold = false);
 // "Business Impact Objective:", bold, 13 pt.
 void ObjectiveLabel(Spreadsheet::CellRange cell);
-// The lines of a text broken at its line feeds.
-int LineCount(const std::string& text);
 
 // "Prepared by:  " and the firm, with "    for    " and the client when
 // there is one.

@@ -5,6 +5,7 @@
 
 #include "core/PublicVariables.h"
 #include "platform/Dialogs.h"
+#include "platform/spreadsheet/TextFit.h"
 #include "reports/frame/WorkbookFrame.h"
 #include "reports/impact/ImpactParts.h"
 
@@ -181,9 +182,6 @@ std::unique_ptr<Workbook> BuildPicture(Variation variation)
     const int splitCount = QualifyingCount(variation, SplitArea);
 
     const int band2Heading = depth + 10;
-    // The longer area names take two lines in both bands.
-    for (const int row : {6, band2Heading})
-        run.Do([&] { GrowRowToLines(sheet, row, 2, 11); });
     for (int area = 1; area <= 11; ++area) {
         const Area& a = Areas[area - 1];
         const int headingRow = a.band == 1 ? 6 : band2Heading;
@@ -212,6 +210,9 @@ std::unique_ptr<Workbook> BuildPicture(Variation variation)
             ListItem(run, sheet, row++, split ? column + 2 : column, r, !split, wording.shades);
         }
     }
+    // The longer area names take two lines in both bands.
+    for (const int row : {6, band2Heading})
+        run.Do([&] { GrowRowToWrappedText(sheet, row); });
     return run.Finish();
 }
 

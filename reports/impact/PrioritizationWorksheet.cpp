@@ -61,7 +61,7 @@ void WriteHead(Run& run, Worksheet& sheet, const std::string& areaTitle, const s
     });
     for (const auto& [address, text] : {std::pair{"A9", "Current Effort / Initiatives"},
                                         std::pair{"F9", "New Tasks / Services / Initiative Options"}})
-        run.Do([&] { TextCell(sheet.Range(address), text, 10, true); });
+        run.Do([&, address = address, text = text] { TextCell(sheet.Range(address), text, 10, true); });
     for (const char* address : {"A10", "F10"})
         run.Do([&] { WorkbookFrame::SectionHeading(sheet.Range(address), "Tasks, Products, Services by Impact Rank"); });
     run.Do([&] { MarkLabels(sheet, 10, layout == Layout::Strategic); });

@@ -1,5 +1,6 @@
 // The strategic value pictures of new, unused and existing services: the
 // five objectives side by side, each column grouped by survey section.
+#include "platform/spreadsheet/TextFit.h"
 #include "reports/impact/ValuePictures.h"
 
 #include "core/PublicVariables.h"
@@ -128,7 +129,7 @@ void WriteHeader(Run& run, Worksheet& sheet, Kind kind)
             cell.SetValue(objective.heading);
         });
     // "Long Term Cost Containment" takes two lines.
-    run.Do([&] { GrowRowToLines(sheet, 7, 2, 11); });
+    run.Do([&] { GrowRowToWrappedText(sheet, 7); });
 }
 
 // One objective's column: each section's heading in upper case over its

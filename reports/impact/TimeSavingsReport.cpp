@@ -47,7 +47,7 @@ void WriteTitleBlock(Run& run, Worksheet& sheet)
         {"F7:F9", "Current Employer Activities (Administrative Support) Where " + relief},
     };
     for (const auto& [address, text] : blocks)
-        run.Do([&] {
+        run.Do([&, address = address, &text = text] {
             CellRange block = sheet.Range(address);
             block.Merge();
             block.Cells(1, 1).SetValue(text);

@@ -2,6 +2,7 @@
 
 #include "core/PublicVariables.h"
 #include "platform/Clock.h"
+#include "platform/spreadsheet/TextFit.h"
 #include "reports/sheets/SheetItems.h"
 #include "timeestimate/WorksheetParts.h"
 
@@ -117,7 +118,7 @@ void WriteMarkLabels(Run& run, CellRange first)
         cells.Font().SetBold(true);
         cells.Font().SetSize(6);
     });
-    run.Do([&] { GrowRowToLines(first.Parent(), first.Row(), 2, 6); });
+    run.Do([&] { GrowRowToWrappedText(first.Parent(), first.Row()); });
 }
 
 void WriteYellowBox(Run& run, CellRange cell, const std::string& caption)

@@ -8,6 +8,7 @@
 
 #include "core/PublicVariables.h"
 #include "platform/Dialogs.h"
+#include "platform/spreadsheet/TextFit.h"
 #include "reports/sheets/OfferingListLayout.h"
 #include "reports/sheets/SheetItems.h"
 #include "reports/sheets/SurveyAreaWalk.h"
@@ -173,7 +174,7 @@ std::unique_ptr<Workbook> mnuShow3GroupedList_Click()
         });
         WriteHeading(run, sheet, type);
         // Each heading wraps to two lines, which the application's row shows.
-        run.Do([&] { GrowRowToLines(sheet, 2, 2, 14); });
+        run.Do([&] { GrowRowToWrappedText(sheet, 2); });
         const int top = row - (type.subLineRows - 1);
         run.Do([&] {
             sheet.Range(top, type.column, row, type.column).Merge();
@@ -244,8 +245,8 @@ std::unique_ptr<Workbook> Create3GroupedListWithHeadings()
         WriteHeading(run, sheet, type);
         run.Do([&] { sheet.Cells(3, type.column).SetValue(ShortSubLine(type.type, placed)); });
         // Headings and sub-lines wrap to two lines.
-        run.Do([&] { GrowRowToLines(sheet, 2, 2, 9); });
-        run.Do([&] { GrowRowToLines(sheet, 3, 2, 9); });
+        run.Do([&] { GrowRowToWrappedText(sheet, 2); });
+        run.Do([&] { GrowRowToWrappedText(sheet, 3); });
     }
 
     run.Do([&] {

@@ -528,8 +528,9 @@ TEST(LifecyclePyramid, TwoRowsOfBoxesJoinedByArrows)
         const auto [row, column] = key;
         if ((row != 12 && row != 14) || cell.value.isEmpty() || arrows.count(key))
             continue;
-        const bool boxStart = std::any_of(LifecycleBoxes.begin(), LifecycleBoxes.end(),
-                                          [&](const Box& b) { return b.row == row && b.first == column; });
+        const bool boxStart =
+            std::any_of(LifecycleBoxes.begin(), LifecycleBoxes.end(),
+                        [row = row, column = column](const Box& b) { return b.row == row && b.first == column; });
         EXPECT_TRUE(boxStart || column == 1) << row << "/" << column << ": " << cell.value.toString();
     }
     EXPECT_EQ(sheet.selection(), (Area{1, 1, 1, 1}));
