@@ -185,18 +185,27 @@ std::map<std::string, std::string> DisplayEnvironment(const Display& display)
             {"XDG_RUNTIME_DIR", display.home()}, {"HRP_FIRST_PAINT_PROBE", "1"}};
 }
 
-// Milliseconds from the launch of `program` to its watched window's first
-// paint, or a negative number when it never reports one.
-double MillisecondsToFirstPaint(const std::string& program)
+// From the launch of a program to its watched window's first paint: the
+// milliseconds on the clock and of the process's processor time (which
+// other programs' load on the machine leaves mostly alone); negative when
+// it never reports a paint.
+struct FirstPaint {
+    double ms = -1;
+    double cpuMs = -1;
+};
+
+FirstPaint MillisecondsToFirstPaint(const std::string& program)
 {
     const Display& display = Display::instance();
     const auto launched = Clock::now();
     Child child({program}, DisplayEnvironment(display));
     const std::optional<std::string> painted = child.line(20);
-    if (!painted)
-        return -1;
-    const Clock::time_point at{std::chrono::nanoseconds(std::atoll(painted->c_str()))};
-    return std::chrono::duration<double, std::milli>(at - launched).count();
+    long long nanoseconds = 0, cpuMicroseconds = 0;
+    if (!painted || std::sscanf(painted->c_str(), "%lld %lld", &nanoseconds, &cpuMicroseconds) != 2)
+        return {};
+    const Clock::time_point at{std::chrono::nanoseconds(nanoseconds)};
+    return {std::chrono::duration<double, std::milli>(at - launched).count(),
+            static_cast<double>(cpuMicroseconds) / 1000};
 }
 
 void BM_StartUpAgainstBareWindow(benchmark::State& state)
@@ -209,23 +218,28 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state)
     const std::string program = korvex ? HRP_KORVEX_PROGRAM : HRP_DUNMERE_PROGRAM;
     MillisecondsToFirstPaint(HRP_BARE_WINDOW_PROGRAM);  // the libraries and fonts read once from disk
     MillisecondsToFirstPaint(program);
-    double programTotal = 0;
-    double bareTotal = 0;
+    FirstPaint programTotal{0, 0};
+    FirstPaint bareTotal{0, 0};
     for (auto _ : state) {
-        const double bare = MillisecondsToFirstPaint(HRP_BARE_WINDOW_PROGRAM);
-        const double shown = MillisecondsToFirstPaint(program);
-        if (bare < 0 || shown < 0) {
+        const FirstPaint bare = MillisecondsToFirstPaint(HRP_BARE_WINDOW_PROGRAM);
+        const FirstPaint shown = MillisecondsToFirstPaint(program);
+        if (bare.ms < 0 || shown.ms < 0) {
             state.SkipWithError("a window was never painted");
             return;
         }
-        state.SetIterationTime(shown / 1000);
-        programTotal += shown;
-        bareTotal += bare;
+        state.SetIterationTime(shown.ms / 1000);
+        programTotal.ms += shown.ms;
+        programTotal.cpuMs += shown.cpuMs;
+        bareTotal.ms += bare.ms;
+        bareTotal.cpuMs += bare.cpuMs;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["program_ms"] = programTotal / n;
-    state.counters["bare_ms"] = bareTotal / n;
-    state.counters["ratio"] = bareTotal > 0 ? programTotal / bareTotal : 0;
+    state.counters["program_ms"] = programTotal.ms / n;
+    state.counters["bare_ms"] = bareTotal.ms / n;
+    state.counters["ratio"] = bareTotal.ms > 0 ? programTotal.ms / bareTotal.ms : 0;
+    state.counters["program_cpu_ms"] = programTotal.cpuMs / n;
+    state.counters["bare_cpu_ms"] = bareTotal.cpuMs / n;
+    state.counters["cpu_ratio"] = bareTotal.cpuMs > 0 ? programTotal.cpuMs / bareTotal.cpuMs : 0;
     state.SetLabel(korvex ? "Korvex" : "Dunmere");
 }
 BENCHMARK(BM_StartUpAgainstBareWindow)->Arg(0)->Arg(1)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);

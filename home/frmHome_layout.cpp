@@ -180,12 +180,13 @@ void frmHome::BuildPyramidArea()
         connect(Image1[i], &FormControl::MouseDown, this,
                 [this, i](int button, int shift, double x, double y) { Image1_MouseDown(i, button, shift, x, y); });
     }
+    // The tiers' components are shown only under the pointer: drawn then.
     Image6 = NewImage(area, "Image6", {5475, 5205, 8565, 1140});
-    Image6->SetPicture(HomePictures::BusinessStrategies());
+    Image6->SetPictureWhenNeeded(HomePictures::BusinessStrategies);
     Image5 = NewImage(area, "Image5", {5400, 6435, 8640, 1155});
-    Image5->SetPicture(HomePictures::HRStrategies());
+    Image5->SetPictureWhenNeeded(HomePictures::HRStrategies);
     Image4 = NewImage(area, "Image4", {4125, 7995, 11280, 945});
-    Image4->SetPicture(HomePictures::LifecycleAreas());
+    Image4->SetPictureWhenNeeded(HomePictures::LifecycleAreas);
     for (FormImage* tier : {Image4, Image5, Image6})
         tier->SetVisible(false);
 

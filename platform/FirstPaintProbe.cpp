@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace FirstPaintProbe {
 namespace {
@@ -25,8 +26,13 @@ protected:
             seen_ = true;
             QTimer::singleShot(0, this, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld\n",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                rusage used{};
+                getrusage(RUSAGE_SELF, &used);
+                const long long cpuMicroseconds = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL +
+                                                  used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+                std::printf("%lld %lld\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                            cpuMicroseconds);
                 std::fflush(stdout);
             });
         }

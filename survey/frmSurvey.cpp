@@ -134,7 +134,6 @@ frmSurvey::frmSurvey()
     SetClientSize(15795, 10395);
     SetWindowState(vbMaximized);
     BuildControls();
-    BuildGrid();
     BuildMenus();
 }
 
@@ -143,7 +142,8 @@ void frmSurvey::BuildControls()
     QWidget* area = client();
     Image1 = new FormImage(area);
     Image1->setObjectName("Image1");
-    Image1->SetPicture(ColumnHeadingPicture());
+    // The survey is loaded hidden at start-up: its pictures are drawn when it is first shown.
+    Image1->SetPictureWhenNeeded(ColumnHeadingPicture);
     Twips::Move(Image1, 9740, -30, 6000, 2100);
     connect(Image1, &FormControl::MouseDown, this,
             [this](int button, int shift, double x, double y) { Image1_MouseDown(button, shift, x, y); });
@@ -198,9 +198,36 @@ void frmSurvey::ShowFirmLogo()
         Image2->SetPicture(Image2->Picture().scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;
     }
-    Image2->SetPicture(HomePictures::WordCloud());
+    Image2->SetPictureWhenNeeded(HomePictures::WordCloud);
 }
 
+namespace {
+
+constexpr frmSurvey::GridRow frmSurvey::*GridRows[25] = {
+    &frmSurvey::Text1,  &frmSurvey::Text2,  &frmSurvey::Text3,  &frmSurvey::Text4,  &frmSurvey::Text5,
+    &frmSurvey::Text6,  &frmSurvey::Text7,  &frmSurvey::Text8,  &frmSurvey::Text9,  &frmSurvey::Text10,
+    &frmSurvey::Text11, &frmSurvey::Text12, &frmSurvey::Text13, &frmSurvey::Text14, &frmSurvey::Text15,
+    &frmSurvey::Text16, &frmSurvey::Text17, &frmSurvey::Text18, &frmSurvey::Text19, &frmSurvey::Text20,
+    &frmSurvey::Text21, &frmSurvey::Text22, &frmSurvey::Text23, &frmSurvey::Text24, &frmSurvey::Text25,
+};
+
+// The answer cells follow the buttons.
+void SetCellTabOrder(frmSurvey& survey)
+{
+    QWidget* previous = survey.btnBack;
+    for (frmSurvey::GridRow frmSurvey::*row : GridRows)
+        for (std::size_t i = 1; i <= 6; ++i) {
+            QWidget* cell = (survey.*row)[i];
+            QWidget::setTabOrder(previous, cell);
+            previous = cell;
+        }
+}
+
+}  // namespace
+
+// The survey is loaded hidden at start-up, so its grid is built when it is
+// first needed: when the form is shown (its first resize) or a cell is
+// reached.
 void frmSurvey::BuildGrid()
 {
     static constexpr double lefts[7] = {5280, 9720, 10185, 10650, 11115, 11580, 12045};
@@ -208,9 +235,11 @@ void frmSurvey::BuildGrid()
     const QFont text = MakeFont("Arial", 8.25);
     // The check mark of the tick cells needs a font that has the glyph.
     const QFont ticks = MakeFont("DejaVu Sans", 9.75, true);
+    // Controls made under a shown parent stay hidden until shown.
+    const bool show = client()->isVisible();
     for (int r = 1; r <= 25; ++r) {
         const double top = r == 1 ? 2055 : 2390 + 330 * (r - 2);
-        GridRow& row = TextRow(r);
+        GridRow& row = this->*GridRows[r - 1];
         for (int i = 0; i <= 6; ++i) {
             auto* cell = new QLineEdit(client());
             cell->setObjectName(QString("Text%1(%2)").arg(r).arg(i));
@@ -245,20 +274,19 @@ void frmSurvey::BuildGrid()
                 if (click)
                     Text_Click(r, i);
             });
+            if (show)
+                cell->show();
         }
     }
+    SetTabOrder();
+    Form_Resize();  // the rows close up to the form's present height
 }
 
 frmSurvey::GridRow& frmSurvey::TextRow(int r)
 {
-    static constexpr GridRow frmSurvey::*rows[25] = {
-        &frmSurvey::Text1,  &frmSurvey::Text2,  &frmSurvey::Text3,  &frmSurvey::Text4,  &frmSurvey::Text5,
-        &frmSurvey::Text6,  &frmSurvey::Text7,  &frmSurvey::Text8,  &frmSurvey::Text9,  &frmSurvey::Text10,
-        &frmSurvey::Text11, &frmSurvey::Text12, &frmSurvey::Text13, &frmSurvey::Text14, &frmSurvey::Text15,
-        &frmSurvey::Text16, &frmSurvey::Text17, &frmSurvey::Text18, &frmSurvey::Text19, &frmSurvey::Text20,
-        &frmSurvey::Text21, &frmSurvey::Text22, &frmSurvey::Text23, &frmSurvey::Text24, &frmSurvey::Text25,
-    };
-    return this->*rows[r - 1];
+    if (!Text25[6])
+        BuildGrid();
+    return this->*GridRows[r - 1];
 }
 
 const frmSurvey::GridRow& frmSurvey::TextRow(int r) const
@@ -335,17 +363,13 @@ void frmSurvey::SetCaptionForClient()
     SetCaption(WindowCaption());
 }
 
+// Set at the load and again once the grid is built, the buttons first.
 void frmSurvey::SetTabOrder()
 {
-    QWidget* previous = btnBack;
     setTabOrder(List1, btnNext);
     setTabOrder(btnNext, btnBack);
-    for (int r = 1; r <= 25; ++r)
-        for (int i = 1; i <= 6; ++i) {
-            QWidget* cell = TextRow(r)[static_cast<std::size_t>(i)];
-            setTabOrder(previous, cell);
-            previous = cell;
-        }
+    if (Text25[6])
+        SetCellTabOrder(*this);
 }
 
 void frmSurvey::FillTimeArrayWithZeros()
@@ -434,7 +458,6 @@ void frmSurvey::Form_Load()
         ReadBooleanPreference(Preferences::Key::AutoSaveExcelFiles.name, AutoSaveExcelFiles);
     });
     SkippingFailure([this] {
-        // Touching the home form's menu loads the home form, here.
         Menus::SetChecked(this, "mnuAutoSaveExcelReports", AutoSaveExcelFiles);
         Menus::SetChecked(&frmHome::instance(), "mnuAutoSaveExcelReports", AutoSaveExcelFiles);
         Preferences::Write(Preferences::Key::AutoSaveExcelFiles, AutoSaveExcelFiles);

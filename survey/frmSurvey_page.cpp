@@ -194,8 +194,10 @@ void frmSurvey::btnBack_GotFocus()
 // between the full and the minimum height; row 1 stays where it is.
 void frmSurvey::Form_Resize()
 {
-    if (!Text25[0])
-        return;  // still being built
+    if (!Text25[6]) {
+        BuildGrid();  // which closes the new rows up to this height
+        return;
+    }
     const float h = static_cast<float>(ScaleHeight());
     float shrink;
     if (h > 8180.0f && h < 10395.0f)

@@ -470,9 +470,46 @@ FormImage::FormImage(QWidget* parent) : FormControl(parent)
 
 void FormImage::SetPicture(const QPixmap& picture)
 {
+    draw_ = nullptr;
     picture_ = picture;
     FitToPicture();
     update();
+}
+
+void FormImage::SetPictureWhenNeeded(std::function<QPixmap()> draw)
+{
+    picture_ = QPixmap();
+    draw_ = std::move(draw);
+    if (isVisible()) {
+        DrawPendingPicture();
+        FitToPicture();
+    }
+    update();
+}
+
+const QPixmap& FormImage::Picture() const
+{
+    DrawPendingPicture();
+    return picture_;
+}
+
+void FormImage::DrawPendingPicture() const
+{
+    if (!draw_)
+        return;
+    // taken first, so a drawing that asks for the picture cannot run again
+    const std::function<QPixmap()> draw = std::move(draw_);
+    draw_ = nullptr;
+    picture_ = draw();
+}
+
+void FormImage::showEvent(QShowEvent* event)
+{
+    if (draw_) {
+        DrawPendingPicture();
+        FitToPicture();
+    }
+    FormControl::showEvent(event);
 }
 
 bool FormImage::LoadPicture(const std::string& path)
@@ -495,12 +532,13 @@ void FormImage::SetStretch(bool stretch)
 
 void FormImage::FitToPicture()
 {
-    if (!stretch_ && !picture_.isNull())
+    if (!stretch_ && !draw_ && !picture_.isNull())
         resize(picture_.deviceIndependentSize().toSize());
 }
 
 void FormImage::PaintContent(QPainter& painter)
 {
+    DrawPendingPicture();
     if (picture_.isNull())
         return;
     if (stretch_)

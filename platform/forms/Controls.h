@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -161,7 +162,11 @@ public:
     explicit FormImage(QWidget* parent = nullptr);
 
     void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return picture_; }
+    // A picture drawn only once it is needed: before the control is first
+    // shown, or when it is asked for. It is drawn at the control's size, so
+    // the control keeps its place until then.
+    void SetPictureWhenNeeded(std::function<QPixmap()> draw);
+    const QPixmap& Picture() const;
     // Loads a picture file (bmp, gif, jpg, png). False, and the picture
     // unchanged, when the file cannot be read as a picture.
     bool LoadPicture(const std::string& path);
@@ -170,11 +175,14 @@ public:
 
 protected:
     void PaintContent(QPainter& painter) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FitToPicture();
+    void DrawPendingPicture() const;
 
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> draw_;
     bool stretch_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "survey/SurveyGrid.h"
 #include "survey/SurveyTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,6 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ResizeCase{"AtFullHeightRowsStay", {9000, 10395}, 2385 - 1395.0 / 24, 8580},
                     ResizeCase{"BeforeAnyResize", {10395}, 2390, 9980}),
     [](const testing::TestParamInfo<ResizeCase>& info) { return info.param.name; });
+
+// The grid is made only when the survey is first shown (the loader keeps
+// the form hidden); made then, its cells must still come on screen in the
+// rows that list an item, and stay off in the empty rows below them.
+TEST(GridLayout, CellsMadeAtTheFirstShowAreOnScreenInTheListedRows)
+{
+    DataFileTestSupport::StartProgram(EditionPreset::Korvex);
+    frmSurvey& survey = frmSurvey::instance();
+    EXPECT_TRUE(survey.client()->findChildren<QLineEdit*>().isEmpty()) << "no cell before the form is shown";
+
+    survey.Show();
+    QApplication::processEvents();
+    ASSERT_EQ(survey.client()->findChildren<QLineEdit*>().size(), 175);
+    int listed = 0;
+    for (int r = 1; r <= 25; ++r) {
+        const bool hasItem = !survey.CellText(r, 0).empty();
+        listed += hasItem ? 1 : 0;
+        for (int i = 0; i <= 6; ++i)
+            EXPECT_EQ(survey.TextRow(r)[static_cast<std::size_t>(i)]->isVisible(), hasItem)
+                << "row " << r << " cell " << i;
+    }
+    EXPECT_GT(listed, 0) << "the first page lists items";
+    EXPECT_TRUE(survey.TextRow(1)[6]->isVisible());
+}
 
 TEST(GridLayout, PlacesTheCellsInBandsOfOneGreyAndTwoWhiteRows)
 {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -197,6 +198,49 @@ TEST(Label, ClicksComeInTheOldOrder)
     QTest::mouseDClick(&label, Qt::LeftButton);
     QTest::mouseRelease(&label, Qt::LeftButton);
     EXPECT_EQ(events, (std::vector<std::string>{"down 1", "up 1", "click", "dblclick", "up 1"}));
+}
+
+// A picture drawn when it is needed is drawn once: when the image is first
+// shown (so it paints as a picture set at once would), or when code asks for
+// it first; a picture set afterwards replaces it and it is never drawn.
+TEST(Image, PictureDrawnWhenNeededIsDrawnOnceAtFirstShowOrRequest)
+{
+    int drawn = 0;
+    auto draw = [&drawn] {
+        ++drawn;
+        QPixmap picture(40, 20);
+        picture.fill(Qt::red);
+        return picture;
+    };
+
+    QWidget form;
+    form.resize(200, 100);
+    auto* shown = new FormImage(&form);
+    shown->move(10, 10);
+    shown->SetPictureWhenNeeded(draw);
+    auto* hidden = new FormImage(&form);
+    hidden->SetVisible(false);
+    hidden->SetPictureWhenNeeded(draw);
+    EXPECT_EQ(drawn, 0) << "nothing is drawn while the form is not shown";
+
+    form.show();
+    EXPECT_EQ(drawn, 1) << "the shown image is drawn, the hidden one is not";
+    EXPECT_EQ(shown->size(), QSize(40, 20)) << "it takes the picture's size";
+    EXPECT_EQ(form.grab().toImage().pixelColor(30, 20), QColor(Qt::red));
+
+    EXPECT_EQ(hidden->Picture().size(), QSize(40, 20)) << "asked for, it is drawn";
+    hidden->SetVisible(true);
+    EXPECT_EQ(shown->Picture().size(), QSize(40, 20));
+    EXPECT_EQ(drawn, 2) << "each is drawn only once";
+
+    FormImage replaced;
+    replaced.SetPictureWhenNeeded(draw);
+    QPixmap blue(8, 8);
+    blue.fill(Qt::blue);
+    replaced.SetPicture(blue);
+    replaced.show();
+    EXPECT_EQ(replaced.Picture().toImage().pixelColor(4, 4), QColor(Qt::blue));
+    EXPECT_EQ(drawn, 2) << "a picture set over it means it is never drawn";
 }
 
 TEST(CheckValues, OldValuesMapBothWays)
