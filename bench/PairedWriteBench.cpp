@@ -3,7 +3,9 @@
 // and save) and once through libxlsxwriter directly (the cells, styles,
 // merges, widths, heights, validations, formulas and picture that the
 // project's workbook holds, taken from it before the timing), and reports
-// the ratio of the two times (target: at most 1.4). One workbook of every
+// the ratio of the two times (target: at most 1.4). The format conditions,
+// the sheet's row height and frozen panes go to the raw writer too, since
+// the writer's cost of them is no overhead of the layer. One workbook of every
 // family: report card, HR time worksheet, impact report, task sheet,
 // offering list, pyramid, matrix, survey and pricing estimate.
 #include "bench/BenchSupport.h"
@@ -31,6 +33,7 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -69,6 +72,13 @@ struct DirectCell {
     std::vector<std::pair<int, std::string>> runs;  // style and text of each run
 };
 
+// The look of a format condition.
+struct DirectCondition {
+    long fill, fontColor;  // -1: none
+    int bold, italic;      // -1: as the cell
+    bool operator==(const DirectCondition&) const = default;
+};
+
 struct DirectPicture {
     std::string file;
     int row, column, x, y;
@@ -94,6 +104,14 @@ struct DirectSheet {
     std::vector<DirectCell> cells;
     std::vector<Area> merges;
     std::vector<std::pair<Area, std::string>> lists;
+    struct Condition {
+        Area area;
+        std::string formula;  // A1, without its "="
+        int look;
+    };
+    std::vector<Condition> conditions;
+    double defaultRowHeight = 15;
+    int frozenRow = 0, frozenColumn = 0;  // from 0; 0 and 0: none
     std::vector<DirectPicture> pictures;
     std::string header, footer;
     bool landscape = false, protect = false, gridlinesOff = false;
@@ -120,6 +138,7 @@ public:
 
     const std::vector<DirectStyle>& styles() const { return styles_; }
     const std::vector<DirectSheet>& sheets() const { return sheets_; }
+    const std::vector<DirectCondition>& conditionLooks() const { return looks_; }
 
 private:
     int styleOf(const CellStyle& s)
@@ -200,6 +219,21 @@ private:
         d.merges = sheet.merges();
         for (const auto& [area, rule] : sheet.validations())
             d.lists.push_back({area, rule.formula1});
+        for (const FormatCondition& c : sheet.formatConditions()) {
+            if (c.type != xlExpression)
+                continue;
+            const DirectCondition look{c.fill ? *c.fill : -1L, c.fontColor ? *c.fontColor : -1L,
+                                       c.bold ? int(*c.bold) : -1, c.italic ? int(*c.italic) : -1};
+            auto found = std::find(looks_.begin(), looks_.end(), look);
+            if (found == looks_.end())
+                found = looks_.insert(looks_.end(), look);
+            d.conditions.push_back({c.area, c.formulaA1().substr(1), static_cast<int>(found - looks_.begin())});
+        }
+        d.defaultRowHeight = sheet.defaultRowHeight();
+        if (const auto frozen = sheet.frozenAt()) {
+            d.frozenRow = frozen->first - 1;
+            d.frozenColumn = frozen->second - 1;
+        }
         for (const auto& shape : sheet.shapes()) {
             if (shape->kind() != Shape::Kind::Picture)
                 continue;
@@ -249,6 +283,7 @@ private:
     std::vector<CellStyle> keys_;
     std::vector<DirectStyle> styles_;
     std::vector<DirectSheet> sheets_;
+    std::vector<DirectCondition> looks_;
 };
 
 // ------------------------------------------------ the raw writer
@@ -293,9 +328,28 @@ lxw_format* MakeFormat(lxw_workbook* book, const DirectStyle& s)
     return f;
 }
 
-void WriteSheet(lxw_workbook* book, const DirectSheet& s, const std::vector<lxw_format*>& formats)
+lxw_format* MakeConditionFormat(lxw_workbook* book, const DirectCondition& c)
+{
+    lxw_format* f = workbook_add_format(book);
+    if (c.fill >= 0) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, Color(c.fill));
+    }
+    if (c.fontColor >= 0)
+        format_set_font_color(f, Color(c.fontColor));
+    if (c.bold > 0)
+        format_set_bold(f);
+    if (c.italic > 0)
+        format_set_italic(f);
+    return f;
+}
+
+void WriteSheet(lxw_workbook* book, const DirectSheet& s, const std::vector<lxw_format*>& formats,
+                const std::vector<lxw_format*>& conditionFormats)
 {
     lxw_worksheet* ws = workbook_add_worksheet(book, s.name.c_str());
+    if (s.defaultRowHeight != 15)
+        worksheet_set_default_row(ws, s.defaultRowHeight, LXW_FALSE);
     for (const auto& c : s.columns) {
         lxw_row_col_options options{};
         options.hidden = c.hidden;
@@ -346,6 +400,16 @@ void WriteSheet(lxw_workbook* book, const DirectSheet& s, const std::vector<lxw_
                                         static_cast<lxw_col_t>(area.column1 - 1), static_cast<lxw_row_t>(area.row2 - 1),
                                         static_cast<lxw_col_t>(area.column2 - 1), &v);
     }
+    for (const DirectSheet::Condition& c : s.conditions) {
+        lxw_conditional_format cf{};
+        cf.type = LXW_CONDITIONAL_TYPE_FORMULA;
+        cf.value_string = const_cast<char*>(c.formula.c_str());
+        cf.format = conditionFormats[static_cast<std::size_t>(c.look)];
+        worksheet_conditional_format_range(ws, static_cast<lxw_row_t>(c.area.row1 - 1),
+                                           static_cast<lxw_col_t>(c.area.column1 - 1),
+                                           static_cast<lxw_row_t>(c.area.row2 - 1),
+                                           static_cast<lxw_col_t>(c.area.column2 - 1), &cf);
+    }
     for (const DirectPicture& p : s.pictures) {
         lxw_image_options options{};
         options.x_offset = p.x;
@@ -364,6 +428,8 @@ void WriteSheet(lxw_workbook* book, const DirectSheet& s, const std::vector<lxw_
     worksheet_set_margins(ws, s.margins[0], s.margins[1], s.margins[2], s.margins[3]);
     if (s.gridlinesOff)
         worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
+    if (s.frozenRow > 0 || s.frozenColumn > 0)
+        worksheet_freeze_panes(ws, static_cast<lxw_row_t>(s.frozenRow), static_cast<lxw_col_t>(s.frozenColumn));
     if (s.protect)
         worksheet_protect(ws, nullptr, nullptr);
 }
@@ -377,8 +443,11 @@ bool WriteDirect(const Content& content, const std::string& path)
     formats.reserve(content.styles().size());
     for (const DirectStyle& s : content.styles())
         formats.push_back(MakeFormat(book, s));
+    std::vector<lxw_format*> conditionFormats;
+    for (const DirectCondition& c : content.conditionLooks())
+        conditionFormats.push_back(MakeConditionFormat(book, c));
     for (const DirectSheet& s : content.sheets())
-        WriteSheet(book, s, formats);
+        WriteSheet(book, s, formats, conditionFormats);
     return workbook_close(book) == LXW_NO_ERROR;
 }
 

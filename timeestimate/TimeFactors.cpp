@@ -75,8 +75,16 @@ void Store(int column, const Variant& value)
     cell = value;
 }
 
-void RefreshTaskHours(const HoursFactors& f)
+void RefreshTaskHours(const HoursFactors& factors)
 {
+    // A factor typed as a number is read once here, not once per row: as a
+    // number it gives the formula the same value, and a text that is no
+    // number (the payroll answer "No") stays as it is.
+    HoursFactors f = factors;
+    for (Variant& factor : f)
+        if (factor.isText())
+            if (const auto number = factor.asNumber())
+                factor = Variant(*number);
     for (int row = 1; row <= PV::LastProfileRow; ++row)
         PV::TimeArray(row, 18) = Variant(int16_t{0});
     for (int row = 1; row <= PV::LastProfileRow; ++row)
@@ -86,6 +94,7 @@ void RefreshTaskHours(const HoursFactors& f)
 
 TaskRows::TaskRows()
 {
+    rows_.reserve(static_cast<std::size_t>(PV::LastProfileRow));
     for (int row = PV::LastProfileRow; row >= 1; --row)
         if (PV::TimeArray(row, 0).isText())
             rows_[PV::TimeArray(row, 0).text()] = row;

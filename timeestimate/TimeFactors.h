@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 // The client's time factors in Qendraarray row 0 and the yearly task hours
@@ -39,7 +40,8 @@ using HoursFactors = std::array<Variant, 12>;
 void RefreshTaskHours(const HoursFactors& factors);
 
 // The first TimeArray row of each task text: the join between an item of
-// the profile and its task.
+// the profile and its task. It reads the table's texts where they lie, so it
+// serves while the task texts stay as they are.
 class TaskRows {
 public:
     TaskRows();
@@ -47,7 +49,7 @@ public:
     int Of(const Variant& itemText) const;
 
 private:
-    std::unordered_map<std::string, int> rows_;
+    std::unordered_map<std::string_view, int> rows_;
 };
 
 }  // namespace TimeFactors

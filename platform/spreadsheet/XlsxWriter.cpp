@@ -23,6 +23,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include <fcntl.h>
@@ -310,9 +312,83 @@ std::string CloseFailureReason(lxw_error error, int cause)
     }
 }
 
+// Where a save's own temporary files go. The writer library removes its
+// files as it makes them, so once a work folder could be made in the
+// temporary folder, later saves give the writer that folder itself and make
+// no folder of their own; pictures prepared for headers get a work folder
+// when the first is prepared. Where no folder can be made in the temporary
+// folder, a hidden one beside the target takes everything.
+class WorkFolders {
+public:
+    explicit WorkFolders(const std::string& target) : target_(target), base_(TemporaryFolderBase())
+    {
+        std::error_code ec;
+        if (!base_.empty() && Proven().count(base_) && std::filesystem::is_directory(base_, ec))
+            writer_ = base_;
+        else if (const std::string* made = folder())
+            writer_ = *made;
+    }
+
+    // The folder for the writer's files; empty when none could be made.
+    const std::string& forWriter() const { return writer_; }
+    bool writerInBase() const { return !writer_.empty() && writer_ == base_; }
+    // The temporary folder the work folders are made in; empty when there is none.
+    const std::string& base() const { return base_; }
+    // A save whose writer could not make its files in the temporary folder
+    // itself makes a work folder after all.
+    void distrust()
+    {
+        Proven().erase(base_);
+        const std::string* made = folder();
+        writer_ = made ? *made : std::string();
+    }
+    // The folder for prepared pictures, made when first asked; empty when
+    // none can be made.
+    std::string forPictures()
+    {
+        const std::string* made = folder();
+        return made ? *made : std::string();
+    }
+
+private:
+    static std::set<std::string>& Proven()
+    {
+        static std::set<std::string> folders;
+        return folders;
+    }
+
+    const std::string* folder()
+    {
+        if (!made_) {
+            if (!base_.empty())
+                work_.emplace(QString::fromStdString(base_) + "/hrprofile-xlsx-XXXXXX");
+            if (work_ && work_->isValid()) {
+                Proven().insert(base_);
+            } else {
+                work_.emplace(QString::fromStdString(std::filesystem::path(target_).parent_path().string()) +
+                              "/.hrprofile-xlsx-XXXXXX");
+            }
+            made_ = true;
+            if (work_->isValid())
+                path_ = work_->path().toStdString();
+        }
+        return path_.empty() ? nullptr : &path_;
+    }
+
+    std::string target_;
+    std::string base_;
+    std::string writer_;
+    bool made_ = false;
+    std::optional<QTemporaryDir> work_;
+    std::string path_;
+};
+
 class Builder {
 public:
-    Builder(const Workbook& workbook, const std::string& workFolder) : workbook_(workbook), work_(workFolder) {}
+    Builder(const Workbook& workbook, WorkFolders& folders) : workbook_(workbook), folders_(folders) {}
+
+    // The writer library's code of the last failure.
+    lxw_error failure() const { return failure_; }
 
     // Returns the reason of a failure, or the empty text.
     // Whether a style of the saved workbook has a symbol font.
@@ -323,7 +399,7 @@ public:
     {
         lxw_workbook_options options{};
         options.constant_memory = LXW_FALSE;
-        options.tmpdir = const_cast<char*>(work_.c_str());
+        options.tmpdir = const_cast<char*>(folders_.forWriter().c_str());
         book_ = workbook_new_opt(path.c_str(), &options);
         if (!book_)
             return "The workbook could not be created.";
@@ -344,6 +420,7 @@ public:
             cause = errno;
         }
         book_ = nullptr;
+        failure_ = error;
         if (error != LXW_NO_ERROR)
             return CloseFailureReason(error, cause);
         return {};
@@ -426,10 +503,9 @@ private:
 
     lxw_format* conditionFormat(const FormatCondition& c)
     {
-        char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "cond:%ld:%ld:%d:%d", c.fill ? *c.fill : -1L,
-                      c.fontColor ? *c.fontColor : -1L, c.bold ? int(*c.bold) : -1, c.italic ? int(*c.italic) : -1);
-        if (auto it = conditionFormats_.find(buffer); it != conditionFormats_.end())
+        const ConditionLook look{c.fill ? *c.fill : -1L, c.fontColor ? *c.fontColor : -1L, c.bold ? int(*c.bold) : -1,
+                                 c.italic ? int(*c.italic) : -1};
+        if (auto it = conditionFormats_.find(look); it != conditionFormats_.end())
             return it->second;
         lxw_format* f = workbook_add_format(book_);
         if (c.fill) {
@@ -442,7 +518,7 @@ private:
             format_set_bold(f);
         if (c.italic && *c.italic)
             format_set_italic(f);
-        conditionFormats_.emplace(buffer, f);
+        conditionFormats_.emplace(look, f);
         return f;
     }
 
@@ -454,7 +530,10 @@ private:
         const PreparedPicture prepared = PreparePicture(picture.filename, picture.brightness, picture.contrast);
         if (!prepared.bytes)
             return {};  // a missing or unreadable picture leaves the header empty
-        const std::string file = work_ + "/picture" + std::to_string(++pictureCount_) + ".png";
+        const std::string folder = folders_.forPictures();
+        if (folder.empty())
+            return {};
+        const std::string file = folder + "/picture" + std::to_string(++pictureCount_) + ".png";
         std::ofstream out(file, std::ios::binary);
         out.write(prepared.bytes->data(), static_cast<std::streamsize>(prepared.bytes->size()));
         if (!out.flush())
@@ -907,13 +986,16 @@ private:
     }
 
     const Workbook& workbook_;
-    std::string work_;
+    WorkFolders& folders_;
+    lxw_error failure_ = LXW_NO_ERROR;
     lxw_workbook* book_ = nullptr;
     std::unordered_map<CellStyle, lxw_format*, CellStyleHash> formats_;
     CellStyle lastStyle_;
     lxw_format* lastFormat_ = nullptr;
     std::unordered_map<CellFont, lxw_format*, CellFontHash> fontFormats_;
-    std::map<std::string, lxw_format*> conditionFormats_;
+    // fill, font colour, bold and italic; -1 where the condition leaves them
+    using ConditionLook = std::tuple<long, long, int, int>;
+    std::map<ConditionLook, lxw_format*> conditionFormats_;
     int pictureCount_ = 0;
     int chartSheetCount_ = 0;
     int worksheetCount_ = 0;
@@ -1004,16 +1086,8 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         }
         // The writer's own temporary files go in the temporary folder, or,
         // when none can be made there, in a hidden folder beside the target.
-        namespace fs = std::filesystem;
-        const std::string base = TemporaryFolderBase();
-        std::optional<QTemporaryDir> work;
-        if (!base.empty())
-            work.emplace(QString::fromStdString(base) + "/hrprofile-xlsx-XXXXXX");
-        if (!work || !work->isValid()) {
-            const std::string beside = fs::path(path).parent_path().string();
-            work.emplace(QString::fromStdString(beside.empty() ? std::string(".") : beside) + "/.hrprofile-xlsx-XXXXXX");
-        }
-        if (!work->isValid()) {
+        WorkFolders folders(path);
+        if (folders.forWriter().empty()) {
             result.reason = "No temporary folder could be made.";
             return result;
         }
@@ -1022,12 +1096,20 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         std::string error;
         bool symbolFonts = false;
         bool marked = false;
-        {
+        for (bool again = true; again;) {
+            chartPictures.clear();
+            shapes.clear();
             const SymbolCharsetStream marking;
-            Builder builder(workbook, work->path().toStdString());
+            Builder builder(workbook, folders);
             error = builder.build(temp.path(), chartPictures, shapes);
             symbolFonts = builder.usesSymbolFonts();
             marked = marking.stylesMarked();
+            again = builder.failure() == LXW_ERROR_CREATING_TMPFILE && folders.writerInBase();
+            if (again) {
+                folders.distrust();
+                if (folders.forWriter().empty())
+                    break;
+            }
         }
         if (error.empty() && !chartPictures.empty())
             error = AddChartHeaderPictures(temp.path(), chartPictures);
@@ -1042,9 +1124,11 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
             error = PackageProblem(temp.path());
         // The temporary folder is the cause when it takes no data while the
         // workbook's own folder does.
-        if (!error.empty() && !base.empty() && work->path().toStdString().rfind(base, 0) == 0)
-            if (const std::string full = FolderCannotTakeData(work->path().toStdString());
-                !full.empty() && FolderCannotTakeData(fs::path(temp.path()).parent_path().string()).empty())
+        const std::string& base = folders.base();
+        if (!error.empty() && !base.empty() && folders.forWriter().rfind(base, 0) == 0)
+            if (const std::string full = FolderCannotTakeData(folders.forWriter());
+                !full.empty() &&
+                FolderCannotTakeData(std::filesystem::path(temp.path()).parent_path().string()).empty())
                 error = "The workbook could not be written whole: the temporary folder " + base +
                         " cannot take its parts. " + full;
         if (error.empty() && !temp.commit())

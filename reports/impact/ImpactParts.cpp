@@ -15,9 +15,18 @@ namespace ImpactParts {
 namespace PV = PublicVariables;
 using namespace Spreadsheet;
 
+namespace {
+// Whether a cell equals the empty text: nothing or an empty text (a number
+// never does). The lists ask it of every catalogue row several times.
+bool IsBlank(const Variant& cell)
+{
+    return cell.isEmpty() || (cell.isText() && cell.text().empty());
+}
+}  // namespace
+
 bool Item::named() const
 {
-    return !(cell(0) == Variant(""));
+    return !IsBlank(cell(0));
 }
 
 bool Item::done() const
@@ -27,7 +36,7 @@ bool Item::done() const
 
 bool Item::notDone() const
 {
-    return cell(1) == Variant("");
+    return IsBlank(cell(1));
 }
 
 bool Item::flagged(int column) const
@@ -37,8 +46,8 @@ bool Item::flagged(int column) const
 
 bool Item::starred() const
 {
-    const std::string text = name();
-    return !text.empty() && text.back() == '*';
+    const Variant& name = cell(0);
+    return name.isText() && !name.text().empty() && name.text().back() == '*';
 }
 
 bool Item::interest() const
@@ -53,7 +62,7 @@ bool Item::proposed() const
 
 bool Item::open() const
 {
-    return done() && cell(2) == Variant("") && cell(3) == Variant("") && cell(4) == Variant("");
+    return done() && IsBlank(cell(2)) && IsBlank(cell(3)) && IsBlank(cell(4));
 }
 
 Item ProfileItem(int row)

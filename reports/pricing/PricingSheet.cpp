@@ -20,15 +20,29 @@ using WorkbookFrame::Run;
 // The relief percentage's box: the factor of row 0 column 20.
 constexpr int ReliefColumn = 20;
 
+// Whether a cell reads as the empty text (nothing, or an empty text; a
+// number never does).
+bool IsBlank(const Variant& cell)
+{
+    return cell.isEmpty() || (cell.isText() && cell.text().empty());
+}
+
 bool IsItemOfRole(int row, int role, ItemKind kind)
 {
-    if (PV::Qendraarray(row, 0).toString().empty() || PV::Qendraarray(row, 25).toNumber() != role)
+    // the cheap tests first: the role is a text read as a number
+    if (IsBlank(PV::Qendraarray(row, 0)))
         return false;
     const bool ticked = PV::IsTicked(PV::Qendraarray(row, 1));
-    if (kind == ItemKind::Current)
-        return ticked;
-    // Exactly the lower-case word: "Proposed" does not count.
-    return !ticked && PV::Qendraarray(row, 6).toString().rfind("proposed", 0) == 0;
+    if (kind == ItemKind::Current) {
+        if (!ticked)
+            return false;
+    } else {
+        // Exactly the lower-case word: "Proposed" does not count.
+        const Variant& note = PV::Qendraarray(row, 6);
+        if (ticked || !note.isText() || !note.text().starts_with("proposed"))
+            return false;
+    }
+    return PV::Qendraarray(row, 25).toNumber() == role;
 }
 
 void SetUpSheet(Run& run, Worksheet& sheet)
@@ -103,7 +117,7 @@ void PrepareServiceHours()
     for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         const Variant& item = PV::Qendraarray(row, 0);
         // A row without an item is never joined to a time row.
-        if (item.toString().empty())
+        if (IsBlank(item))
             continue;
         if (const int task = tasks.Of(item))
             PV::Qendraarray(row, 50) = Variant(PV::TimeArray(task, 18).toNumber());

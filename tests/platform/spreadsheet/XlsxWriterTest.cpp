@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -510,6 +511,37 @@ TEST(XlsxWriter, FailedSavesAreReportedAndLeaveNothingBehind)
     EXPECT_EQ(ReadWorkbook(target).sheets.at(0).at(1, 1)->text, "new");
     for (const auto& entry : fs::directory_iterator(Folder()))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Saves after the first give the writer the temporary folder itself: the
+// header pictures still go into every file, and nothing of a save stays in
+// the temporary folder.
+TEST(XlsxWriter, LaterSavesKeepTheirHeaderPicturesAndLeaveTheTemporaryFolderEmpty)
+{
+    const std::string temporary = Folder() + "/temporary";
+    fs::create_directories(temporary);
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+    for (int save = 1; save <= 3; ++save) {
+        Workbook book;
+        Worksheet& sheet = book.Worksheets(1);
+        sheet.Range("A1").SetValue("save " + std::to_string(save));
+        if (save != 2) {
+            sheet.PageSetup().CenterHeaderPicture().SetFilename(MakePicture("header.bmp", Qt::darkRed));
+            sheet.PageSetup().SetCenterHeader("&G");
+        }
+        const std::string path = Folder() + "/Saved" + std::to_string(save) + ".xlsx";
+        const SaveResult saved = SaveWorkbook(book, path);
+        ASSERT_TRUE(saved.ok) << save << ": " << saved.reason;
+        EXPECT_EQ(ReadWorkbook(path).sheets.at(0).at(1, 1)->text, "save " + std::to_string(save));
+        if (save != 2) {
+            EXPECT_THAT(PackageTest::Entry(path, "xl/worksheets/sheet1.xml"), HasSubstr("<legacyDrawingHF")) << save;
+            EXPECT_THAT(PackageTest::Entry(path, "xl/media/image1.png"), HasSubstr("PNG")) << save;
+        }
+        EXPECT_TRUE(fs::is_empty(temporary)) << "after save " << save;
+    }
+    before ? setenv("TMPDIR", kept.c_str(), 1) : unsetenv("TMPDIR");
 }
 
 // A disk that fills while the workbook is written: the reason is told in the
