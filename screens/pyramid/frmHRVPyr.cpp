@@ -485,7 +485,7 @@ void frmHRVPyr::ResetLabel2Colors()
     ApplyLooks(ResetLooks());
 }
 
-frmHRVPyr::Looks frmHRVPyr::ResetLooks() const
+frmHRVPyr::Looks frmHRVPyr::ResetLooks()
 {
     Looks looks;
     for (int k = 0; k < Boxes; ++k) {
@@ -494,10 +494,7 @@ frmHRVPyr::Looks frmHRVPyr::ResetLooks() const
         look.back = TierBackColor(k);
         look.points = ResetFontSize(k);
         look.marked = false;
-        if (TierOf(k) == ProfitAndLoss) {  // the P&L arrows never move
-            look.glyph = Label8[k]->Caption();
-            look.top = Twips::Top(Label8[k]);
-        } else {
+        if (TierOf(k) != ProfitAndLoss) {  // the P&L arrows are not moved back
             look.glyph = Down;
             look.top = TierOf(k) == Strategies ? StrategyMarkerTop : TacticMarkerTop;
         }
@@ -524,8 +521,10 @@ void frmHRVPyr::ApplyLooks(const Looks& looks)
             arrowFont.setFamily(ArrowFont);
             arrow->setFont(arrowFont);
         }
-        arrow->SetCaption(look.glyph);
-        Twips::SetTop(arrow, look.top);
+        if (look.glyph)
+            arrow->SetCaption(look.glyph);
+        if (look.top >= 0)
+            Twips::SetTop(arrow, look.top);
         if (look.marked)
             arrow->SetVisible(true);
     }

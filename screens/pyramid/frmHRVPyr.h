@@ -128,13 +128,13 @@ private:
         long fore = 0;
         long back = 0;
         double points = 0;
-        bool marked = false;  // its marker shown
-        std::string glyph;    // the marker's arrowhead and top (twips)
-        double top = 0;
+        bool marked = false;            // its marker shown
+        const char* glyph = nullptr;    // the marker's arrowhead and top
+        double top = -1;                // (twips); null and -1: as it is
     };
     using Looks = std::array<BoxLook, 25>;
     // The looks the reset gives, the P&L markers kept where they are.
-    Looks ResetLooks() const;
+    static Looks ResetLooks();
     void ApplyLooks(const Looks& looks);
     static void GreyAllBoxes(Looks& looks);
     static void LightBox(Looks& looks, int k, bool clicked);
