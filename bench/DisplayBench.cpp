@@ -4,8 +4,9 @@
 // bare Qt window (a maximised label) launched the same way (target: at most
 // 1.5 times the bare window); the ranking's progress caption on a shown home
 // form (target: under 5 ms per ranking, the caption painted per item), and
-// the clicks on the pyramid's box 8 and on the value connections screen's
-// strategy 0, each to its painted screen (target: under 5 ms).
+// the clicks on the pyramid's box 8 (again, and after box 2) and on the
+// value connections screen's strategy 0, each to its painted screen
+// (target: under 5 ms).
 #include "bench/DisplayBench.h"
 
 #include "bench/BenchSupport.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <optional>
@@ -259,30 +261,37 @@ void BM_OnDisplay(benchmark::State& state)
     std::map<std::string, std::string> env = DisplayEnvironment(display);
     env.erase("HRP_FIRST_PAINT_PROBE");
     Child child({"/proc/self/exe", OnDisplayArgument, what}, env);
-    std::vector<std::pair<double, double>> runs;
+    struct Run {
+        double ms, paints, cpuMs;
+    };
+    std::vector<Run> runs;
     for (int i = 0; i < DisplayRuns; ++i) {
         const std::optional<std::string> line = child.line(60);
         if (!line)
             break;
-        double ms = 0, paints = 0;
-        if (std::sscanf(line->c_str(), "%lf %lf", &ms, &paints) == 2)
-            runs.emplace_back(ms, paints);
+        Run run{};
+        if (std::sscanf(line->c_str(), "%lf %lf %lf", &run.ms, &run.paints, &run.cpuMs) == 3)
+            runs.push_back(run);
     }
     if (runs.size() != static_cast<std::size_t>(DisplayRuns)) {
         state.SkipWithError("the command on the display did not report");
         return;
     }
     std::size_t i = 0;
-    double paints = 0;
+    double paints = 0, cpuMs = 0;
     for (auto _ : state) {
-        state.SetIterationTime(runs[i].first / 1000);
-        paints += runs[i].second;
+        state.SetIterationTime(runs[i].ms / 1000);
+        paints += runs[i].paints;
+        cpuMs += runs[i].cpuMs;
         ++i;
     }
     state.counters["paints per run"] = paints / static_cast<double>(i);
+    // the program's own processor time, which other programs' load leaves
+    // alone (the X server's part of the wait is not in it)
+    state.counters["cpu_ms"] = cpuMs / static_cast<double>(i);
     state.SetLabel(what);
 }
-BENCHMARK(BM_OnDisplay)->DenseRange(0, 2)->Iterations(DisplayRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnDisplay)->DenseRange(0, 3)->Iterations(DisplayRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Processes events until the window is shown and painted, with the window
 // manager's frame.
@@ -305,9 +314,6 @@ void Press(QWidget* widget, QEvent::Type type)
     QApplication::sendEvent(widget, &event);
 }
 
-// Runs `command` and the paints it asks for, DisplayRuns times after one
-// run that is not timed, printing each run's milliseconds and paints in
-// `watched` (a widget, or the window it is).
 // Counts the paint events of a window's widgets.
 class WindowPaintCounter : public QObject {
 public:
@@ -328,20 +334,39 @@ private:
     QWidget* window_;
 };
 
-template <typename Command>
-void RunTimed(QWidget* watched, Command command)
+double ProcessCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Runs `command` and the paints it asks for, DisplayRuns times after one
+// run that is not timed, printing each run's milliseconds, paints in
+// `watched`'s window and processor milliseconds of this process.
+template <typename Command, typename Before>
+void RunTimed(QWidget* watched, Command command, Before before)
 {
     command();
     QApplication::processEvents();
     for (int i = 0; i < DisplayRuns; ++i) {
+        before();
+        QApplication::processEvents();
         WindowPaintCounter paints(watched);
+        const double cpu0 = ProcessCpuMilliseconds();
         const auto t0 = Clock::now();
         command();
         QApplication::processEvents();  // the paints the command asked for
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        std::printf("%.4f %d\n", ms, paints.paints);
+        std::printf("%.4f %d %.4f\n", ms, paints.paints, ProcessCpuMilliseconds() - cpu0);
         std::fflush(stdout);
     }
+}
+
+template <typename Command>
+void RunTimed(QWidget* watched, Command command)
+{
+    RunTimed(watched, command, [] {});
 }
 
 }  // namespace
@@ -356,13 +381,20 @@ int OnDisplay(const std::string& what)
         home.Show();
         ShowOnDisplay(home);
         RunTimed(home.Label13, [] { RankingTaskList::RankTaskList(false); });
-    } else if (what == "pyramid box 8") {
+    } else if (what == "pyramid box 8" || what == "pyramid box 8 after box 2") {
         PV::ShowFullHRValuePyramid = true;
         frmHRVPyr& pyramid = frmHRVPyr::instance();
         pyramid.Show();
         ShowOnDisplay(pyramid);
         FormLabel* box = pyramid.Label2[8];
-        RunTimed(&pyramid, [box] { Press(box, QEvent::MouseButtonPress); });
+        // after box 2 each timed click changes the list and the lit boxes
+        FormLabel* before = what == "pyramid box 8" ? nullptr : pyramid.Label2[2];
+        RunTimed(
+            &pyramid, [box] { Press(box, QEvent::MouseButtonPress); },
+            [before] {
+                if (before)
+                    Press(before, QEvent::MouseButtonPress);
+            });
     } else if (what == "connections strategy 0") {
         BenchSupport::ConnectionsProfile();
         frmViewValue& screen = frmViewValue::instance();

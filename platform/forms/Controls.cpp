@@ -162,19 +162,21 @@ QRect FormControl::InnerRect() const
 
 // ---------------------------------------------------------------------------
 
-// The head of a one-line caption drawn once into a picture, with where the
-// rest of the line starts; kept until the head, the font, the colour or the
-// screen's pixel ratio changes. Only a caption that has stepped on from the
-// one before (its words up to the last space kept, what follows changed) is
-// drawn so; any other is drawn whole.
+// The head of a one-line caption (its words up to the last space) laid out
+// once, with where the rest of the line starts, and drawn once into a
+// picture; kept until the head or the font changes, the picture also until
+// the colour or the screen's pixel ratio does. Only a caption that has
+// stepped on from the one before (its words up to the last space kept, what
+// follows changed) is sized and drawn so; any other is laid out whole.
 struct FormLabel::KeptHead {
     bool stepping = false;
     QString text;
     QFont font;
+    qreal advance = 0;
+    int lineHeight = 0;
     QColor color;
     qreal ratio = 0;
     QPixmap picture;
-    qreal advance = 0;
     std::unique_ptr<QTextLayout> tail;
     QString tailText;
 };
@@ -205,7 +207,15 @@ void FormLabel::SetCaption(const std::string& caption)
     caption_ = caption;
     UpdateShownText();
     FitToText();
-    update();
+    if (const KeptHead* line = SteppingLine()) {
+        // Only what follows the kept words changed; a pixel more on the left
+        // for a letter that leans over its start.
+        const QRect area = InnerRect();
+        const int from = area.left() + static_cast<int>(std::floor(line->advance)) - 2;
+        update(QRect(from, area.top(), area.right() + 1 - from, area.height()));
+    } else {
+        update();
+    }
 }
 
 void FormLabel::UpdateShownText()
@@ -328,6 +338,10 @@ const FormLabel::TextLines& FormLabel::LaidOutText(int wrapWidth) const
 QSize FormLabel::sizeHint() const
 {
     const int border = BorderStyle() == FixedSingle ? 2 : 0;
+    if (const KeptHead* line = SteppingLine()) {
+        const qreal width = line->advance + line->tail->lineAt(0).naturalTextWidth();
+        return {static_cast<int>(std::ceil(width)) + border, line->lineHeight + border};
+    }
     const bool wrap = (TextFlags() & Qt::TextWordWrap) && autoSize_ && wordWrap_;
     const TextLines& lines = LaidOutText(wrap ? std::max(1, width() - border) : -1);
     const int textHeight = shown_.isEmpty() ? QFontMetrics(font()).height() : lines.height;
@@ -346,9 +360,9 @@ void FormLabel::PaintContent(QPainter& painter)
     painter.setPen(isEnabled() ? Colors::ToQColor(ForeColor()) : Colors::ToQColor(Colors::vbGrayText));
     const QRect area = InnerRect();
     painter.setClipRect(area);
-    const int flags = TextFlags();
-    if (PaintWithKeptHead(painter, area, flags))
+    if (PaintWithKeptHead(painter, area))
         return;
+    const int flags = TextFlags();
     LaidOutText(flags & Qt::TextWordWrap ? area.width() : -1).Draw(painter, area, flags);
 }
 
@@ -373,47 +387,55 @@ std::unique_ptr<QTextLayout> OneLine(const QString& text, const QFont& font)
 
 }  // namespace
 
-bool FormLabel::PaintWithKeptHead(QPainter& painter, const QRect& area, int flags)
+const FormLabel::KeptHead* FormLabel::SteppingLine() const
 {
+    const int flags = TextFlags();
     // the line's place across depends on its whole width elsewhere
     if (!head_ || !head_->stepping || (flags & Qt::TextWordWrap) || !(flags & Qt::AlignLeft) || shown_.contains(u'\n'))
-        return false;
+        return nullptr;
     const qsizetype split = shown_.lastIndexOf(u' ') + 1;
     if (split <= 0 || split >= shown_.size())
-        return false;
-    const QString head = shown_.left(split);
+        return nullptr;
     QFont unshaped = font();
     unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    KeptHead& kept = *head_;
+    const QStringView head = QStringView(shown_).left(split);
+    if (kept.text != head || kept.font != unshaped) {
+        kept.text = head.toString();
+        kept.font = unshaped;
+        kept.advance = OneLine(kept.text, unshaped)->lineAt(0).cursorToX(static_cast<int>(split));
+        kept.lineHeight = QFontMetrics(unshaped).height();
+        kept.picture = QPixmap();  // drawn anew at the next paint
+    }
+    const QStringView tail = QStringView(shown_).mid(split);
+    if (!kept.tail || kept.tailText != tail || kept.tail->font() != unshaped) {
+        kept.tailText = tail.toString();
+        kept.tail = OneLine(kept.tailText, unshaped);
+    }
+    return &kept;
+}
+
+bool FormLabel::PaintWithKeptHead(QPainter& painter, const QRect& area)
+{
+    if (!SteppingLine())
+        return false;
+    KeptHead& kept = *head_;
     const QColor color = painter.pen().color();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    if (head_->text != head || head_->font != unshaped || head_->color != color || head_->ratio != ratio) {
-        auto kept = std::make_unique<KeptHead>();
-        kept->stepping = true;
-        kept->text = head;
-        kept->font = unshaped;
-        kept->color = color;
-        kept->ratio = ratio;
-        const std::unique_ptr<QTextLayout> layout = OneLine(head, unshaped);
-        const QTextLine line = layout->lineAt(0);
-        kept->advance = line.cursorToX(static_cast<int>(head.size()));
-        const QSize size(static_cast<int>(std::ceil(kept->advance)) + 2, QFontMetrics(unshaped).height() + 2);
-        kept->picture = QPixmap(size * ratio);
-        kept->picture.setDevicePixelRatio(ratio);
-        kept->picture.fill(Qt::transparent);
-        QPainter headPainter(&kept->picture);
-        headPainter.setFont(unshaped);
+    if (kept.picture.isNull() || kept.color != color || kept.ratio != ratio) {
+        kept.color = color;
+        kept.ratio = ratio;
+        const QSize size(static_cast<int>(std::ceil(kept.advance)) + 2, kept.lineHeight + 2);
+        kept.picture = QPixmap(size * ratio);
+        kept.picture.setDevicePixelRatio(ratio);
+        kept.picture.fill(Qt::transparent);
+        QPainter headPainter(&kept.picture);
+        headPainter.setFont(kept.font);
         headPainter.setPen(color);
-        layout->draw(&headPainter, QPointF(0, 0));
-        headPainter.end();
-        head_ = std::move(kept);
+        OneLine(kept.text, kept.font)->draw(&headPainter, QPointF(0, 0));
     }
-    const QString tail = shown_.mid(split);
-    if (!head_->tail || head_->tailText != tail) {
-        head_->tail = OneLine(tail, unshaped);
-        head_->tailText = tail;
-    }
-    painter.drawPixmap(area.topLeft(), head_->picture);
-    head_->tail->draw(&painter, QPointF(area.left() + head_->advance, area.top()));
+    painter.drawPixmap(area.topLeft(), kept.picture);
+    kept.tail->draw(&painter, QPointF(area.left() + kept.advance, area.top()));
     return true;
 }
 

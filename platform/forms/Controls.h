@@ -115,11 +115,14 @@ private:
     struct TextLines;
     struct KeptHead;
     int TextFlags() const;
-    // Draws a one-line caption as its part up to the last space, kept as a
-    // picture, and the rest as text: a caption whose count changes on every
-    // step of a long run ("Sorting ...: 12/187") then draws only the count.
+    // A one-line caption whose count changes on every step of a long run
+    // ("Sorting ...: 12/187"): its part up to the last space laid out once,
+    // the rest laid out anew; null where the caption is not such a line.
+    const KeptHead* SteppingLine() const;
+    // Draws such a line as its kept part, drawn once as a picture, and the
+    // rest as text, so a step sizes, repaints and draws only the count.
     // False where the caption is not such a line.
-    bool PaintWithKeptHead(QPainter& painter, const QRect& area, int flags);
+    bool PaintWithKeptHead(QPainter& painter, const QRect& area);
     void FitToText();
     void UpdateShownText();
     // The caption laid out for a wrapping width (-1: no wrapping), kept until
@@ -127,7 +130,7 @@ private:
     const TextLines& LaidOutText(int wrapWidth) const;
 
     mutable std::unique_ptr<TextLines> lines_;
-    std::unique_ptr<KeptHead> head_;
+    mutable std::unique_ptr<KeptHead> head_;
     std::string caption_;
     QString shown_;
     int alignment_ = LeftJustify;

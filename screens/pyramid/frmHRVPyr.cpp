@@ -482,22 +482,51 @@ void frmHRVPyr::Form_MouseDown(int, int, double, double)
 
 void frmHRVPyr::ResetLabel2Colors()
 {
+    ApplyLooks(ResetLooks());
+}
+
+frmHRVPyr::Looks frmHRVPyr::ResetLooks()
+{
+    Looks looks;
     for (int k = 0; k < Boxes; ++k) {
+        BoxLook& look = looks[static_cast<std::size_t>(k)];
+        look.fore = TierTextColor(k);
+        look.back = TierBackColor(k);
+        look.points = ResetFontSize(k);
+        look.marked = false;
+        if (TierOf(k) != ProfitAndLoss) {  // the P&L arrows are not moved back
+            look.glyph = Down;
+            look.top = TierOf(k) == Strategies ? StrategyMarkerTop : TacticMarkerTop;
+        }
+    }
+    return looks;
+}
+
+// Each look set as it is changes nothing and asks for no paint.
+void frmHRVPyr::ApplyLooks(const Looks& looks)
+{
+    for (int k = 0; k < Boxes; ++k) {
+        const BoxLook& look = looks[static_cast<std::size_t>(k)];
         FormLabel* box = Label2[k];
-        box->SetForeColor(TierTextColor(k));
-        box->SetBackColor(TierBackColor(k));
+        box->SetForeColor(look.fore);
+        box->SetBackColor(look.back);
         QFont font = box->font();
-        font.setPointSizeF(ResetFontSize(k));
+        font.setPointSizeF(look.points);
         box->setFont(font);
         FormLabel* arrow = Label8[k];
-        arrow->SetVisible(false);
-        if (TierOf(k) == ProfitAndLoss)
-            continue;  // the P&L arrows never move
-        QFont arrowFont = arrow->font();
-        arrowFont.setFamily(ArrowFont);
-        arrow->setFont(arrowFont);
-        arrow->SetCaption(Down);
-        Twips::SetTop(arrow, TierOf(k) == Strategies ? StrategyMarkerTop : TacticMarkerTop);
+        if (!look.marked)
+            arrow->SetVisible(false);
+        if (TierOf(k) != ProfitAndLoss) {
+            QFont arrowFont = arrow->font();
+            arrowFont.setFamily(ArrowFont);
+            arrow->setFont(arrowFont);
+        }
+        if (look.glyph)
+            arrow->SetCaption(look.glyph);
+        if (look.top >= 0)
+            Twips::SetTop(arrow, look.top);
+        if (look.marked)
+            arrow->SetVisible(true);
     }
     Label3->SetForeColor(Black);
 }

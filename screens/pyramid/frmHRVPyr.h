@@ -121,12 +121,26 @@ private:
     // How far the resize rule moves a control right of its design place.
     double ResizeShift(bool side) const;
 
-    // The selection's looks.
-    void GreyAllBoxes();
-    void LightBox(int k, bool clicked);
-    void ShowMarker(int k, const char* glyph, double top);
-    void LightValueFlow(int column);
-    void ScanTactics(int column);
+    // The selection's looks, worked out whole for every box and marker
+    // before any is shown: a click resets, greys and lights the boxes, and a
+    // box whose look comes back to what it was then is not repainted.
+    struct BoxLook {
+        long fore = 0;
+        long back = 0;
+        double points = 0;
+        bool marked = false;            // its marker shown
+        const char* glyph = nullptr;    // the marker's arrowhead and top
+        double top = -1;                // (twips); null and -1: as it is
+    };
+    using Looks = std::array<BoxLook, 25>;
+    // The looks the reset gives, the P&L markers kept where they are.
+    static Looks ResetLooks();
+    void ApplyLooks(const Looks& looks);
+    static void GreyAllBoxes(Looks& looks);
+    static void LightBox(Looks& looks, int k, bool clicked);
+    static void ShowMarker(Looks& looks, int k, const char* glyph, double top);
+    static void LightValueFlow(Looks& looks, int column);
+    static void ScanTactics(Looks& looks, int column);
     void ShowImpactNote(int k);
     void FillTacticList(int k);
 };

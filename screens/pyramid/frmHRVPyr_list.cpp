@@ -140,10 +140,10 @@ void frmHRVPyr::List1_Click()
         PublicVariables::ClickedHRPyramidList = true;
         Preferences::Write(Preferences::Key::ClickedHRPyramidList, true);
     }
-    ResetLabel2Colors();
+    Looks looks = ResetLooks();
     Frame1->SetVisible(false);
     ObjectiveSelected = false;
-    GreyAllBoxes();
+    GreyAllBoxes(looks);
 
     const std::string text = TrimBlanks(List1->List(List1->ListIndex()));
     int itemRow = 0;
@@ -151,6 +151,7 @@ void frmHRVPyr::List1_Click()
         if (!text.empty() && Qendraarray(row, 0).text() == text)
             itemRow = row;
     if (!itemRow) {  // a section heading
+        ApplyLooks(looks);
         Label3->SetCaption("");
         return;
     }
@@ -163,13 +164,14 @@ void frmHRVPyr::List1_Click()
 
     for (int column : {14, 15, 16, 17, 18, 19, 26, 31, 32})
         if (IsFlagged(Qendraarray(itemRow, column)))
-            LightValueFlow(column);
+            LightValueFlow(looks, column);
     for (int column = 33; column <= 43; ++column)
         if (IsFlagged(Qendraarray(itemRow, column))) {
             const int box = 14 + (column - 33);
-            LightBox(box, false);
-            ShowMarker(box, Up, TacticFlowTop);
+            LightBox(looks, box, false);
+            ShowMarker(looks, box, Up, TacticFlowTop);
         }
+    ApplyLooks(looks);
     Label3->SetCaption("The item \"" + text + "\" generally falls INITIALLY under the HR Tactic of \"" + section +
                        "\"," + (QString::fromStdString(text).size() <= 37 ? "\r" : "") +
                        " but has effects in other blue Tactical areas shown too.");

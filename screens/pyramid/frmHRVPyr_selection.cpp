@@ -62,60 +62,62 @@ std::string Number(int n)
 
 }  // namespace
 
-void frmHRVPyr::GreyAllBoxes()
+void frmHRVPyr::GreyAllBoxes(Looks& looks)
 {
-    for (int k = 0; k < Boxes; ++k) {
-        Label2[k]->SetBackColor(GreyBack);
-        Label2[k]->SetForeColor(GreyText);
-        Label8[k]->SetVisible(false);
+    for (BoxLook& look : looks) {
+        look.back = GreyBack;
+        look.fore = GreyText;
+        look.marked = false;
     }
 }
 
 // A box in its tier's colours: as clicked (with its highlight text colour)
 // or as connected.
-void frmHRVPyr::LightBox(int k, bool clicked)
+void frmHRVPyr::LightBox(Looks& looks, int k, bool clicked)
 {
-    Label2[k]->SetBackColor(TierBackColor(k));
+    BoxLook& look = looks[static_cast<std::size_t>(k)];
+    look.back = TierBackColor(k);
     if (!clicked)
-        Label2[k]->SetForeColor(TierTextColor(k));
+        look.fore = TierTextColor(k);
     else
-        Label2[k]->SetForeColor(TierOf(k) == ProfitAndLoss ? ClickedPLText : ClickedText);
+        look.fore = TierOf(k) == ProfitAndLoss ? ClickedPLText : ClickedText;
 }
 
-void frmHRVPyr::ShowMarker(int k, const char* glyph, double top)
+void frmHRVPyr::ShowMarker(Looks& looks, int k, const char* glyph, double top)
 {
-    Label8[k]->SetCaption(glyph);
-    Twips::SetTop(Label8[k], top);
-    Label8[k]->SetVisible(true);
+    BoxLook& look = looks[static_cast<std::size_t>(k)];
+    look.glyph = glyph;
+    look.top = top;
+    look.marked = true;
 }
 
 // The boxes that a "y" in one strategy column lights above a tactic or an
 // item, their markers pointing up.
-void frmHRVPyr::LightValueFlow(int column)
+void frmHRVPyr::LightValueFlow(Looks& looks, int column)
 {
     for (const Flow& flow : ValueFlow) {
         if (flow.column != column)
             continue;
         if (flow.strategy >= 0) {
-            LightBox(flow.strategy, false);
-            ShowMarker(flow.strategy, Up, StrategyFlowTop);
+            LightBox(looks, flow.strategy, false);
+            ShowMarker(looks, flow.strategy, Up, StrategyFlowTop);
         }
         for (int box : flow.profitAndLoss) {
-            LightBox(box, false);
-            ShowMarker(box, Up, PLMarkerTop);
+            LightBox(looks, box, false);
+            ShowMarker(looks, box, Up, PLMarkerTop);
         }
     }
 }
 
 // Lights every tactic box whose section has a row flagged in the column.
-void frmHRVPyr::ScanTactics(int column)
+void frmHRVPyr::ScanTactics(Looks& looks, int column)
 {
     for (int t = 14; t < Boxes; ++t) {
         const int section = t - 14;
         for (int row = SectionRow(1, section); row <= SectionRow(2, section); ++row) {
             if (IsFlagged(Qendraarray(row, column))) {
-                LightBox(t, false);
-                ShowMarker(t, Down, TacticMarkerTop);
+                LightBox(looks, t, false);
+                ShowMarker(looks, t, Down, TacticMarkerTop);
                 break;
             }
         }
@@ -130,23 +132,23 @@ void frmHRVPyr::Label2_MouseDown(int Index, int, int, double, double)
     SelectedBox = static_cast<int16_t>(k);
     ObjectiveSelected = true;
     Menus::SetEnabled(this, "mnuGroupByEmployeeLifecycle", k <= 13);
-    ResetLabel2Colors();
+    Looks looks = ResetLooks();
     Frame1->SetVisible(false);
-    GreyAllBoxes();
+    GreyAllBoxes(looks);
 
-    LightBox(k, true);
-    QFont font = Label2[k]->font();
-    font.setPointSizeF(k == 3 ? 11 : ResetFontSize(k) + (TierOf(k) == Strategies ? 2 : 1));
-    Label2[k]->setFont(font);
+    LightBox(looks, k, true);
+    looks[static_cast<std::size_t>(k)].points =
+        k == 3 ? 11 : ResetFontSize(k) + (TierOf(k) == Strategies ? 2 : 1);
 
     switch (TierOf(k)) {
     case ProfitAndLoss:
         ObjectiveColumn = ObjectiveColumns[k];
         for (int s : Connected[k]) {
-            LightBox(s, false);
-            Label8[s]->SetVisible(true);  // the reset put it above its box
+            LightBox(looks, s, false);
+            looks[static_cast<std::size_t>(s)].marked = true;  // the reset put it above its box
         }
-        ScanTactics(ObjectiveColumn);
+        ScanTactics(looks, ObjectiveColumn);
+        ApplyLooks(looks);
         if (k == 0 || k == 6)
             ShowImpactNote(k);
         FillList1();
@@ -156,10 +158,11 @@ void frmHRVPyr::Label2_MouseDown(int Index, int, int, double, double)
     case Strategies:
         ObjectiveColumn = ObjectiveColumns[k];
         for (int p : Connected[k]) {
-            LightBox(p, false);
-            Label8[p]->SetVisible(true);  // at the foot of its box
+            LightBox(looks, p, false);
+            looks[static_cast<std::size_t>(p)].marked = true;  // at the foot of its box
         }
-        ScanTactics(ObjectiveColumn);
+        ScanTactics(looks, ObjectiveColumn);
+        ApplyLooks(looks);
         FillList1();
         if (k == 7 || k == 8)
             ShowImpactNote(k);
@@ -169,7 +172,8 @@ void frmHRVPyr::Label2_MouseDown(int Index, int, int, double, double)
         for (int row = SectionRow(1, section); row <= SectionRow(2, section); ++row)
             for (const Flow& flow : ValueFlow)
                 if (IsFlagged(Qendraarray(row, flow.column)))
-                    LightValueFlow(flow.column);
+                    LightValueFlow(looks, flow.column);
+        ApplyLooks(looks);
         FillTacticList(k);
         break;
     }

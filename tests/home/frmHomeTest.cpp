@@ -1,6 +1,7 @@
 #include "home/frmHome.h"
 
 #include "core/ClientDataFileTestSupport.h"
+#include "core/RankingTaskList.h"
 #include "home/HomeTestSupport.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
@@ -15,14 +16,17 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QClipboard>
+#include <QEvent>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,46 @@ TEST(HomeLoad, RankingChecksFollowTheMode)
     EXPECT_FALSE(Menus::IsChecked(&home, "mnuNumberRankedLists"));
     EXPECT_TRUE(Menus::IsChecked(&home, "mnuWeightedValueRankedLists"));
     EXPECT_TRUE(Menus::IsChecked(&home, "mnuShowSelectedSolutionsAndImpact"));
+}
+
+// The captions a label shows at each of its paints.
+class PaintedCaptions : public QObject {
+public:
+    explicit PaintedCaptions(FormLabel* label) : label_(label) { label->installEventFilter(this); }
+    std::vector<std::string> captions;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == label_ && event->type() == QEvent::Paint)
+            captions.push_back(label_->Caption());
+        return false;
+    }
+
+private:
+    FormLabel* label_;
+};
+
+// On the shown home form the ranking's progress label is painted once for
+// every ranked item, each time with that item's count, and hidden after.
+TEST(HomeLoad, RankingPaintsTheCountOfEveryItem)
+{
+    frmHome& home = LoadHome(EditionPreset::Korvex);
+    home.Show();
+    QApplication::processEvents();
+    for (const bool byNumber : {false, true}) {
+        PaintedCaptions painted(home.Label13);
+        RankingTaskList::RankTaskList(byNumber);
+        const std::string lead = byNumber ? "Wait... Ranking By HR Strategic/Tactical Impact': "
+                                          : "Wait... Sorting By 'Weighted' HR Business Impact Factor: ";
+        // (a caption may be painted twice running, as when the label shows)
+        std::vector<std::string>& shown = painted.captions;
+        shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+        ASSERT_EQ(shown.size(), 187u);
+        for (int j = 1; j <= 187; ++j)
+            EXPECT_EQ(shown[static_cast<std::size_t>(j - 1)], lead + std::to_string(j) + "/187");
+        EXPECT_FALSE(home.Label13->Visible());
+    }
 }
 
 class StepPanels : public testing::TestWithParam<EditionPreset> {};

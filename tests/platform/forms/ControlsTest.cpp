@@ -154,6 +154,11 @@ TEST(Label, ChangingCountsDrawAsTheWholeCaptionDrawnAfresh)
         stepped.SetCaption(step.caption);
         const QImage shown = stepped.grab().toImage();
         EXPECT_TRUE(shown == drawnAfresh(stepped)) << step.caption;
+        FormLabel sized;  // sized by the caption laid out whole
+        sized.setFont(stepped.font());
+        sized.SetAutoSize(true);
+        sized.SetCaption(step.caption);
+        EXPECT_EQ(stepped.size(), sized.size()) << step.caption;
         bool inked = false;
         for (int x = 0; x < shown.width() && !inked; ++x)
             inked = qGray(shown.pixel(x, shown.height() / 2)) < 200;

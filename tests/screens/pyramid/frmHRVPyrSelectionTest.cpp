@@ -6,11 +6,15 @@
 #include "screens/pyramid/PyramidTestSupport.h"
 #include "support/Doubles.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +125,53 @@ TEST(PyramidSelection, TheClickedBoxStandsOutAndTheArrowsPointTheWayOfTheFlow)
     EXPECT_EQ(pyramid.Label8[9]->ShownText().toStdString(), "\xE2\x96\xBC");  // ▼
     EXPECT_EQ(Twips::Top(pyramid.Label8[9]), 2140);
     EXPECT_EQ(pyramid.Label8[9]->font().family().toStdString(), "Wingdings 3");
+}
+
+// The boxes (0-24) and markers (100-124) painted while it records.
+class PaintedBoxes : public QObject {
+public:
+    explicit PaintedBoxes(frmHRVPyr& pyramid)
+    {
+        for (int k = 0; k < 25; ++k) {
+            watched_[pyramid.Label2[k]] = k;
+            watched_[pyramid.Label8[k]] = 100 + k;
+            pyramid.Label2[k]->installEventFilter(this);
+            pyramid.Label8[k]->installEventFilter(this);
+        }
+    }
+    std::set<int> painted;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.insert(watched_.at(object));
+        return false;
+    }
+
+private:
+    std::map<QObject*, int> watched_;
+};
+
+// A click repaints the boxes whose look it changes and no other: the same
+// box clicked again repaints none.
+TEST(PyramidSelection, AClickRepaintsOnlyTheBoxesItChanges)
+{
+    frmHRVPyr& pyramid = OpenForSelection();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pyramid));
+    PressBox(pyramid, 8);
+    QApplication::processEvents();
+    {
+        PaintedBoxes boxes(pyramid);
+        PressBox(pyramid, 8);
+        QApplication::processEvents();
+        EXPECT_THAT(boxes.painted, IsEmpty());
+    }
+    PaintedBoxes boxes(pyramid);
+    PressBox(pyramid, 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.painted.count(2) && boxes.painted.count(8)) << "the clicked box and the one clicked before";
+    EXPECT_EQ(pyramid.Label2[8]->BackColor(), Grey);
 }
 
 TEST(PyramidSelection, FiveBoxesShowTheirImpactNote)
