@@ -119,6 +119,45 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
+// Reads what an open regular file of `size` bytes holds; a file that
+// shrank meanwhile gives what is there.
+bool ReadOpen(int fd, std::size_t size, std::string& bytes, IoError& error)
+{
+    bytes.resize(size);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            SetError(error, errno);
+            return false;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+// Writes `bytes` into a new private file, syncs it, gives it `mode` (when
+// one is given), notes its stamp and closes it; the error number of a
+// failure, or 0.
+int WriteNewFile(int fd, const std::string& bytes, const mode_t* mode, FileStamp* written)
+{
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (ok && mode)
+        ::fchmod(fd, *mode & 07777);  // a file system without modes keeps the private one
+    struct stat now {};
+    if (ok && written && ::fstat(fd, &now) == 0)
+        *written = StampOf(now);
+    if (::close(fd) != 0 && ok)
+        failure = errno;
+    return failure;
+}
+
 TemporaryNameSource g_nameSource = nullptr;
 
 std::string RandomName()
@@ -239,22 +278,7 @@ bool Read(const std::string& path, std::string& text, IoError& error, std::size_
         error = {0, "the file is too large"};
         read = false;
     } else {
-        bytes.resize(static_cast<std::size_t>(st.st_size));
-        std::size_t done = 0;
-        while (read && done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                SetError(error, errno);
-                read = false;
-            } else if (n == 0) {
-                break;  // the file shrank meanwhile: what is there is read
-            } else {
-                done += static_cast<std::size_t>(n);
-            }
-        }
-        bytes.resize(done);
+        read = ReadOpen(fd, static_cast<std::size_t>(st.st_size), bytes, error);
     }
     ::close(fd);
     if (!read)
@@ -291,17 +315,8 @@ bool WriteReplacing(const std::string& path, std::string_view text, IoError& err
         SetError(error, errno);
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (ok && keepMode)
-        ::fchmod(fd, old.st_mode & 07777);  // a file system without modes keeps the private one
-    struct stat now {};
-    if (ok && written && ::fstat(fd, &now) == 0)
-        *written = StampOf(now);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
+    int failure = WriteNewFile(fd, bytes, keepMode ? &old.st_mode : nullptr, written);
+    bool ok = failure == 0;
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         failure = errno;
@@ -336,22 +351,9 @@ bool CopyToNewFile(const std::string& from, const std::string& to, IoError& erro
         return false;
     }
     std::string bytes;
-    bool ok = true;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            SetError(error, errno);
-            ok = false;
-        }
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
+    const bool read = ReadOpen(in, static_cast<std::size_t>(st.st_size), bytes, error);
     ::close(in);
-    if (!ok)
+    if (!read)
         return false;
     // Private until it takes the file's permissions.
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -359,19 +361,12 @@ bool CopyToNewFile(const std::string& from, const std::string& to, IoError& erro
         SetError(error, errno);
         return false;
     }
-    ok = WriteAll(out, bytes) && ::fsync(out) == 0;
-    int failure = ok ? 0 : errno;
-    if (ok)
-        ::fchmod(out, st.st_mode & 07777);  // a file system without modes keeps the private one
-    if (::close(out) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
+    if (const int failure = WriteNewFile(out, bytes, &st.st_mode, nullptr); failure != 0) {
         ::unlink(to.c_str());
         SetError(error, failure);
+        return false;
     }
-    return ok;
+    return true;
 }
 
 void SetTemporaryNameSource(TemporaryNameSource source)
