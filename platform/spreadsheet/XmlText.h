@@ -29,14 +29,19 @@ inline bool XmlForbiddenAt(std::string_view text, std::size_t at, std::size_t& l
 // refuses the whole file for; every text the writer hands on passes here.
 inline std::string XmlAllowed(std::string_view text)
 {
+    // Nearly every text has none: it is copied whole, in runs between them.
     std::string out;
     out.reserve(text.size());
+    std::size_t run = 0;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t length = 1;
-        if (!XmlForbiddenAt(text, at, length))
-            out.append(text.substr(at, length));
+        if (XmlForbiddenAt(text, at, length)) {
+            out.append(text.substr(run, at - run));
+            run = at + length;
+        }
         at += length;
     }
+    out.append(text.substr(run));
     return out;
 }
 
