@@ -61,7 +61,7 @@ public:
     }
     void Repaint() override
     {
-        frmHome::instance().Label13->repaint();
+        frmHome::instance().Label13->Refresh();
         ProcessPaintEvents();
     }
 };

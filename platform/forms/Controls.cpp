@@ -6,13 +6,17 @@
 #include "platform/forms/SymbolFonts.h"
 #include "platform/forms/Twips.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextLayout>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +150,52 @@ void FormControl::paintEvent(QPaintEvent*)
     PaintBorder(painter);
 }
 
+void FormControl::Refresh()
+{
+    QWidget* window = this->window();
+    QBackingStore* store = window->backingStore();
+    const bool onScreen = isVisible() && window->windowHandle() && window->windowHandle()->isExposed() && store;
+    if (!onScreen || !holding_) {
+        repaint();
+        if (onScreen)
+            HoldForFrame();
+        return;
+    }
+    // Within the frame: paint the control and what shows through it into
+    // the window's buffer now; the frame's end sends it to the screen.
+    const QRect area(mapTo(window, QPoint(0, 0)), size());
+    store->beginPaint(area);
+    {
+        QPainter painter(store->paintDevice());
+        window->render(&painter, area.topLeft(), QRegion(area),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    store->endPaint();
+    heldPaint_ = true;
+}
+
+void FormControl::HoldForFrame()
+{
+    holding_ = true;
+    const QScreen* screen = this->screen();
+    const qreal hertz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;
+    QTimer::singleShot(static_cast<int>(std::ceil(1000 / hertz)), Qt::PreciseTimer, this, [this] {
+        holding_ = false;
+        if (heldPaint_) {
+            heldPaint_ = false;
+            update();  // which sends the last look to the screen
+        }
+    });
+}
+
+void FormControl::AskForPaint(const QRect& area)
+{
+    if (holding_)
+        heldPaint_ = true;
+    else
+        update(area);
+}
+
 void FormControl::PaintBorder(QPainter& painter) const
 {
     if (borderStyle_ != FixedSingle)
@@ -212,9 +262,9 @@ void FormLabel::SetCaption(const std::string& caption)
         // for a letter that leans over its start.
         const QRect area = InnerRect();
         const int from = area.left() + static_cast<int>(std::floor(line->advance)) - 2;
-        update(QRect(from, area.top(), area.right() + 1 - from, area.height()));
+        AskForPaint(QRect(from, area.top(), area.right() + 1 - from, area.height()));
     } else {
-        update();
+        AskForPaint(rect());
     }
 }
 

@@ -46,6 +46,12 @@ public:
     // The control's own visibility, also while its form is not shown.
     void SetVisible(bool visible) { setVisible(visible); }
     bool Visible() const { return !isHidden(); }
+    // Paints the control now, as the old toolkit's Refresh did. A display
+    // shows at most one picture per frame, so while calls come faster than
+    // that the new look is painted into the window's buffer and reaches the
+    // screen at the end of the frame; each sending costs a round trip to the
+    // display server, which a long run's per-item progress cannot afford.
+    void Refresh();
 
 signals:
     // Click: the left button pressed and released over the control (not the
@@ -68,6 +74,9 @@ protected:
     virtual void PaintContent(QPainter& painter) {}
     virtual void PaintBorder(QPainter& painter) const;
     QRect InnerRect() const;
+    // A paint of `area` for a changed look: at once, or at the end of the
+    // frame a Refresh holds.
+    void AskForPaint(const QRect& area);
 
 private:
     long backColor_ = 0x8000000F;
@@ -76,6 +85,11 @@ private:
     int borderStyle_ = NoBorder;
     bool pressed_ = false;
     bool doubleClicked_ = false;
+    // For one frame after a Refresh sent the look to the screen, paints
+    // asked for wait for the frame's end.
+    void HoldForFrame();
+    bool holding_ = false;
+    bool heldPaint_ = false;
 };
 
 // A label: plain text at the top, left, centred or right, on a transparent or

@@ -10,6 +10,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "support/Doubles.h"
+#include "support/PaintedCaptions.h"
 #include "timeestimate/frmTimeWksht.h"
 
 #include <QAction>
@@ -93,24 +94,6 @@ TEST(HomeLoad, RankingChecksFollowTheMode)
     EXPECT_TRUE(Menus::IsChecked(&home, "mnuWeightedValueRankedLists"));
     EXPECT_TRUE(Menus::IsChecked(&home, "mnuShowSelectedSolutionsAndImpact"));
 }
-
-// The captions a label shows at each of its paints.
-class PaintedCaptions : public QObject {
-public:
-    explicit PaintedCaptions(FormLabel* label) : label_(label) { label->installEventFilter(this); }
-    std::vector<std::string> captions;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (object == label_ && event->type() == QEvent::Paint)
-            captions.push_back(label_->Caption());
-        return false;
-    }
-
-private:
-    FormLabel* label_;
-};
 
 // On the shown home form the ranking's progress label is painted once for
 // every ranked item, each time with that item's count, and hidden after.

@@ -5,11 +5,15 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Ticks.h"
 #include "platform/forms/Twips.h"
+#include "support/PaintedCaptions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPixmap>
 #include <QTest>
 
@@ -164,6 +168,55 @@ TEST(Label, ChangingCountsDrawAsTheWholeCaptionDrawnAfresh)
             inked = qGray(shown.pixel(x, shown.height() / 2)) < 200;
         EXPECT_TRUE(inked) << step.caption;
     }
+}
+
+
+// Refreshes faster than the display's frames paint the control each time
+// into the window's buffer, where the window's pixels under it must be what
+// a fresh drawing of the window shows (its background through the
+// transparent label included); once the frame is over, a changed caption
+// paints as usual again.
+TEST(Label, RefreshesWithinAFramePaintIntoTheWindowBuffer)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(200, 230, 255));
+    window.setPalette(palette);
+    window.resize(400, 120);
+    FormLabel label(&window);
+    label.setFont(MakeFont("Calibri", 9.75));
+    label.SetBackStyle(FormControl::Transparent);
+    label.SetForeColor(Colors::RGB(255, 0, 0));
+    label.SetAutoSize(true);
+    label.move(37, 41);
+    label.SetCaption("Wait... Sorting: 0/187");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    PaintedCaptions painted(&label);
+    const auto* buffer = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(buffer, nullptr);
+    for (const char* caption : {"Wait... Sorting: 1/187", "Wait... Sorting: 2/187", "Wait... Sorting: 10/187",
+                                "Wait... Sorting: 187/187"}) {
+        label.SetCaption(caption);
+        label.Refresh();
+        ASSERT_FALSE(painted.captions.empty()) << caption;
+        EXPECT_EQ(painted.captions.back(), caption);
+        const QRect area = label.geometry();
+        const qreal ratio = buffer->devicePixelRatio();
+        const QImage shown = buffer->copy(QRect(area.topLeft() * ratio, area.size() * ratio))
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == fresh) << caption;
+    }
+
+    QTest::qWait(100);  // the frame ends
+    painted.captions.clear();
+    label.SetCaption("Sorting...");
+    QApplication::processEvents();
+    EXPECT_EQ(painted.captions, std::vector<std::string>{"Sorting..."});
 }
 
 TEST(Label, SingleBorderFramesTheText)
