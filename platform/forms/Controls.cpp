@@ -140,7 +140,10 @@ void FormControl::mouseMoveEvent(QMouseEvent* event)
 
 void FormControl::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    QPainter own;
+    if (!aheadPainter_)
+        own.begin(this);
+    QPainter& painter = aheadPainter_ ? *aheadPainter_ : own;
     if (backStyle_ == Opaque)
         painter.fillRect(rect(), Colors::ToQColor(backColor_));
     // Content may clip to the inner rectangle; the border lies outside it.
@@ -167,11 +170,42 @@ void FormControl::Refresh()
     store->beginPaint(area);
     {
         QPainter painter(store->paintDevice());
-        window->render(&painter, area.topLeft(), QRegion(area),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        if (!PaintAheadOnPlainBackdrop(painter, area))
+            window->render(&painter, area.topLeft(), QRegion(area),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     store->endPaint();
     heldPaint_ = true;
+}
+
+// Drawing the window's part anew walks every widget of the window; a
+// control with no children over a plain back colour, with no other control
+// under it, needs only that colour and its own paint.
+bool FormControl::PaintAheadOnPlainBackdrop(QPainter& painter, const QRect& area)
+{
+    QWidget* parent = parentWidget();
+    if (!parent || !parent->property(PlainBackdropProperty).toBool() || !parent->autoFillBackground() ||
+        !findChildren<QWidget*>().isEmpty())
+        return false;
+    const QBrush backdrop = parent->palette().brush(parent->backgroundRole());
+    if (backdrop.style() != Qt::SolidPattern)
+        return false;
+    const QRect mine = geometry();
+    for (const QObject* child : parent->children()) {
+        if (child == this)
+            break;  // the rest stand over this control
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling && sibling->isVisible() && sibling->geometry().intersects(mine))
+            return false;
+    }
+    painter.fillRect(area, backdrop);
+    painter.translate(area.topLeft());
+    painter.setClipRect(rect());
+    aheadPainter_ = &painter;
+    QPaintEvent event(rect());
+    QCoreApplication::sendEvent(this, &event);
+    aheadPainter_ = nullptr;
+    return true;
 }
 
 void FormControl::HoldForFrame()

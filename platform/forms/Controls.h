@@ -25,6 +25,10 @@ QFont MakeFont(const std::string& name, double points, bool bold = false, bool i
 // Never markup.
 QString CaptionText(const std::string& caption);
 
+// Marks a widget that paints nothing but its back colour (a form's inner
+// area), so a transparent control on it can repaint over that colour alone.
+inline constexpr const char* PlainBackdropProperty = "plainBackdrop";
+
 // What the label, frame and image controls share: the mouse events, the
 // colours, the border and visibility.
 class FormControl : public QWidget {
@@ -88,6 +92,8 @@ private:
     // For one frame after a Refresh sent the look to the screen, paints
     // asked for wait for the frame's end.
     void HoldForFrame();
+    bool PaintAheadOnPlainBackdrop(QPainter& painter, const QRect& area);
+    QPainter* aheadPainter_ = nullptr;  // where paintEvent paints while set
     bool holding_ = false;
     bool heldPaint_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/EndProgram.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/Twips.h"
 
@@ -157,7 +158,11 @@ void InstallKeyPreview()
 // bare background.
 class FormBase::Client : public QWidget {
 public:
-    explicit Client(FormBase* form) : QWidget(form), form_(form) { setMouseTracking(true); }
+    explicit Client(FormBase* form) : QWidget(form), form_(form)
+    {
+        setMouseTracking(true);
+        setProperty(PlainBackdropProperty, true);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override

@@ -173,50 +173,65 @@ TEST(Label, ChangingCountsDrawAsTheWholeCaptionDrawnAfresh)
 
 // Refreshes faster than the display's frames paint the control each time
 // into the window's buffer, where the window's pixels under it must be what
-// a fresh drawing of the window shows (its background through the
-// transparent label included); once the frame is over, a changed caption
+// a fresh drawing of the window shows (what shows through the transparent
+// label included): over a plain back colour, over another control, and over
+// an area not known to be plain. Once the frame is over, a changed caption
 // paints as usual again.
 TEST(Label, RefreshesWithinAFramePaintIntoTheWindowBuffer)
 {
-    QWidget window;
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(200, 230, 255));
-    window.setPalette(palette);
-    window.resize(400, 120);
-    FormLabel label(&window);
-    label.setFont(MakeFont("Calibri", 9.75));
-    label.SetBackStyle(FormControl::Transparent);
-    label.SetForeColor(Colors::RGB(255, 0, 0));
-    label.SetAutoSize(true);
-    label.move(37, 41);
-    label.SetCaption("Wait... Sorting: 0/187");
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::processEvents();
+    const struct {
+        const char* what;
+        bool plainBackdrop;
+        bool controlUnder;
+    } cases[] = {{"plain back colour", true, false},
+                 {"a control under it", true, true},
+                 {"an area not known to be plain", false, false}};
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(200, 230, 255));
+        window.setPalette(palette);
+        window.setProperty(PlainBackdropProperty, c.plainBackdrop);
+        window.resize(400, 120);
+        FormLabel under(&window);
+        under.SetBackColor(Colors::RGB(40, 160, 40));
+        under.setGeometry(60, 30, 30, 40);
+        under.SetVisible(c.controlUnder);
+        FormLabel label(&window);
+        label.setFont(MakeFont("Calibri", 9.75));
+        label.SetBackStyle(FormControl::Transparent);
+        label.SetForeColor(Colors::RGB(255, 0, 0));
+        label.SetAutoSize(true);
+        label.move(37, 41);
+        label.SetCaption("Wait... Sorting: 0/187");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
 
-    PaintedCaptions painted(&label);
-    const auto* buffer = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
-    ASSERT_NE(buffer, nullptr);
-    for (const char* caption : {"Wait... Sorting: 1/187", "Wait... Sorting: 2/187", "Wait... Sorting: 10/187",
-                                "Wait... Sorting: 187/187"}) {
-        label.SetCaption(caption);
-        label.Refresh();
-        ASSERT_FALSE(painted.captions.empty()) << caption;
-        EXPECT_EQ(painted.captions.back(), caption);
-        const QRect area = label.geometry();
-        const qreal ratio = buffer->devicePixelRatio();
-        const QImage shown = buffer->copy(QRect(area.topLeft() * ratio, area.size() * ratio))
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(shown == fresh) << caption;
+        PaintedCaptions painted(&label);
+        const auto* buffer = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+        ASSERT_NE(buffer, nullptr);
+        for (const char* caption : {"Wait... Sorting: 1/187", "Wait... Sorting: 2/187", "Wait... Sorting: 10/187",
+                                    "Wait... Sorting: 187/187"}) {
+            label.SetCaption(caption);
+            label.Refresh();
+            ASSERT_FALSE(painted.captions.empty()) << c.what << ": " << caption;
+            EXPECT_EQ(painted.captions.back(), caption) << c.what;
+            const QRect area = label.geometry();
+            const qreal ratio = buffer->devicePixelRatio();
+            const QImage shown = buffer->copy(QRect(area.topLeft() * ratio, area.size() * ratio))
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shown == fresh) << c.what << ": " << caption;
+        }
+
+        QTest::qWait(100);  // the frame ends
+        painted.captions.clear();
+        label.SetCaption("Sorting...");
+        QApplication::processEvents();
+        EXPECT_EQ(painted.captions, std::vector<std::string>{"Sorting..."}) << c.what;
     }
-
-    QTest::qWait(100);  // the frame ends
-    painted.captions.clear();
-    label.SetCaption("Sorting...");
-    QApplication::processEvents();
-    EXPECT_EQ(painted.captions, std::vector<std::string>{"Sorting..."});
 }
 
 TEST(Label, SingleBorderFramesTheText)
