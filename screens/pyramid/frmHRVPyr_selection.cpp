@@ -133,7 +133,11 @@ void frmHRVPyr::Label2_MouseDown(int Index, int, int, double, double)
     ObjectiveSelected = true;
     Menus::SetEnabled(this, "mnuGroupByEmployeeLifecycle", k <= 13);
     Looks looks = ResetLooks();
-    Frame1->SetVisible(false);
+    // A note shown again stays up, its text and size set anew, rather than
+    // being hidden and drawn again; hidden first while its button has the
+    // focus, which hiding moves on.
+    if (!HasImpactNote(k) || Command1->hasFocus())
+        Frame1->SetVisible(false);
     GreyAllBoxes(looks);
 
     LightBox(looks, k, true);
@@ -202,6 +206,11 @@ void frmHRVPyr::FillTacticList(int k)
                        " HR Tasks, Products, or Services can reasonably affect or be affected by the HR Tactic of \"" +
                        Label2[k]->Caption() + "\".");
     List1->SetColumns(ColumnCountFor(ListedItemCount + 1, Twips::Height(List1)));
+}
+
+bool frmHRVPyr::HasImpactNote(int k)
+{
+    return k == 0 || k == 2 || k == 6 || k == 7 || k == 8;
 }
 
 void frmHRVPyr::ShowImpactNote(int k)
