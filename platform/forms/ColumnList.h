@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 // by the arrow keys, or when code sets ListIndex. Clearing the list selects
 // nothing and raises nothing. A disabled list keeps its look but takes no
 // input.
+//
+// Each entry's text is drawn once into a picture and kept (see
+// KeptPictures in ColumnList.cpp), so a paint copies pictures rather than
+// laying out and drawing every letter again.
 class FormColumnList : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -24,7 +29,12 @@ public:
     static constexpr double MaxFontSize = 72;
 
     explicit FormColumnList(QWidget* parent = nullptr);
+    ~FormColumnList() override;
 
+    // The list filled at once: as Clear and then AddItem for each text, laid
+    // out once. The same entries again, with none selected and the first
+    // column shown, change nothing and ask for no paint.
+    void SetItems(const std::vector<std::string>& texts);
     void AddItem(const std::string& text);
     void RemoveItem(int index);
     void Clear();
@@ -67,6 +77,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    struct KeptPictures;
     int LineHeight() const;
     int ColumnWidth() const;
     int ColumnsNeeded(int rows) const;
@@ -75,7 +86,12 @@ private:
     void Relayout();
     void Select(int index, bool raise);
     void ScrollToEntry(int index);
+    // The kept pictures, dropped first when the font, the background or the
+    // pixel ratio changed; null where pictures cannot stand for drawing the
+    // texts in place.
+    KeptPictures* KeptPicturesNow();
 
+    std::unique_ptr<KeptPictures> pictures_;
     std::vector<std::string> entries_;
     std::vector<QString> shown_;
     int selected_ = -1;

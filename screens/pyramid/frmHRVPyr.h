@@ -141,6 +141,8 @@ private:
     static void ShowMarker(Looks& looks, int k, const char* glyph, double top);
     static void LightValueFlow(Looks& looks, int column);
     static void ScanTactics(Looks& looks, int column);
+    // The boxes 0, 2, 6, 7 and 8 show the impact note.
+    static bool HasImpactNote(int k);
     void ShowImpactNote(int k);
     void FillTacticList(int k);
 };

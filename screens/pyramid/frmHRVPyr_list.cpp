@@ -57,7 +57,8 @@ int frmHRVPyr::ColumnCountFor(int entries, double listHeightTwips)
 
 void frmHRVPyr::FillList1()
 {
-    List1->Clear();
+    // filled at once: a refill with the same items asks for no paint
+    std::vector<std::string> items;
     ListedItemCount = 0;
     const bool allTasks = SelectedBox == AllTasks;
     const bool tactic = SelectedBox >= 14 && !allTasks;
@@ -72,25 +73,23 @@ void frmHRVPyr::FillList1()
         while (i + pages < sections.size() && IsContinued(sections[i + pages]))
             ++pages;
         const int last = first + 25 * static_cast<int>(pages) - 1;
-        int heading = -1;
-        if (GroupByLifecycle) {
-            heading = List1->ListCount();
-            List1->AddItem("  " + Upper(TrimBlanks(sections[i])));
-        }
+        if (GroupByLifecycle)
+            items.push_back("  " + Upper(TrimBlanks(sections[i])));
         bool any = false;
         for (int row = first; row <= last && row <= PublicVariables::LastProfileRow && !tactic; ++row) {
             const std::string& text = Qendraarray(row, 0).text();
             if (text.empty() || (!allTasks && !IsFlagged(Qendraarray(row, ObjectiveColumn))))
                 continue;
-            List1->AddItem(ItemIndent + text);
+            items.push_back(ItemIndent + text);
             ++ListedItemCount;
             any = true;
         }
-        if (heading >= 0 && !any)
-            List1->RemoveItem(heading);
+        if (GroupByLifecycle && !any)
+            items.pop_back();  // a heading without items
         first = last + 1;
         i += pages;
     }
+    List1->SetItems(items);
 
     const std::string grouped =
         GroupByLifecycle ? "\r(Shown where they INITIALLY fall (task-wise) in the Employee Lifecycle.)" : "";

@@ -133,7 +133,11 @@ void frmHRVPyr::Label2_MouseDown(int Index, int, int, double, double)
     ObjectiveSelected = true;
     Menus::SetEnabled(this, "mnuGroupByEmployeeLifecycle", k <= 13);
     Looks looks = ResetLooks();
-    Frame1->SetVisible(false);
+    // A note shown again stays up, its text and size set anew, rather than
+    // being hidden and drawn again; hidden first while its button has the
+    // focus, which hiding moves on.
+    if (!HasImpactNote(k) || Command1->hasFocus())
+        Frame1->SetVisible(false);
     GreyAllBoxes(looks);
 
     LightBox(looks, k, true);
@@ -184,23 +188,29 @@ void frmHRVPyr::Label2_MouseDown(int Index, int, int, double, double)
 // whatever its section, under one heading.
 void frmHRVPyr::FillTacticList(int k)
 {
-    List1->Clear();
-    List1->SetForeColor(ListBlue);
     ObjectiveColumn = static_cast<int16_t>(k + 19);
     ListedItemCount = 0;
     const std::string name = TacticsArrayAndStartStopNumbers(0, k - 14).toString();
-    List1->AddItem(QString::fromStdString("  " + Number(k - 13) + ") " + name).toUpper().toStdString());
+    std::vector<std::string> items{
+        QString::fromStdString("  " + Number(k - 13) + ") " + name).toUpper().toStdString()};
     for (int row = 1; row <= PublicVariables::LastProfileRow; ++row) {
         const std::string& text = Qendraarray(row, 0).text();
         if (!text.empty() && IsFlagged(Qendraarray(row, ObjectiveColumn))) {
-            List1->AddItem("          " + text);
+            items.push_back("          " + text);
             ++ListedItemCount;
         }
     }
+    List1->SetItems(items);
+    List1->SetForeColor(ListBlue);
     Label3->SetCaption(Number(ListedItemCount) + " of " + Number(PublicVariables::TotalNoItems) +
                        " HR Tasks, Products, or Services can reasonably affect or be affected by the HR Tactic of \"" +
                        Label2[k]->Caption() + "\".");
     List1->SetColumns(ColumnCountFor(ListedItemCount + 1, Twips::Height(List1)));
+}
+
+bool frmHRVPyr::HasImpactNote(int k)
+{
+    return k == 0 || k == 2 || k == 6 || k == 7 || k == 8;
 }
 
 void frmHRVPyr::ShowImpactNote(int k)

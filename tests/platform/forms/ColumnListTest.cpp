@@ -1,14 +1,19 @@
 #include "platform/forms/ColumnList.h"
 
+#include "platform/forms/Colors.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Twips.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +107,121 @@ TEST(ColumnList, ClickComesFromAPressTheKeysOrCodeButNotFromClearing)
     list.setEnabled(false);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.EntryRect(0).center());
     EXPECT_EQ(s.clicks, 5) << "a disabled list takes no input";
+}
+
+// Counts the paints of a widget.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+TEST(ColumnList, FilledAtOnceAsClearedAndAddedToAndTheSameEntriesAgainPaintNothing)
+{
+    ShownList s(40, 2);
+    FormColumnList& list = *s.list;
+    list.SetListIndex(30);
+    ASSERT_GT(list.FirstVisibleColumn(), 0);
+    const int clicks = s.clicks;
+
+    list.SetItems({"a", "b", "c"});
+    EXPECT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(1), "b");
+    EXPECT_EQ(list.ListIndex(), -1) << "nothing selected, as after Clear";
+    EXPECT_EQ(list.FirstVisibleColumn(), 0);
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(s.clicks, clicks) << "no Click";
+    QApplication::processEvents();
+
+    Paints paints(list.viewport());
+    list.SetItems({"a", "b", "c"});
+    list.SetColumns(2);
+    list.SetForeColor(list.ForeColor());
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 0) << "nothing changed";
+
+    list.SetListIndex(2);
+    list.SetItems({"a", "b", "c"});
+    EXPECT_EQ(list.ListIndex(), -1) << "the same entries again still clear the selection";
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    paints.count = 0;
+    list.SetItems({"a", "b", "d"});
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
+    EXPECT_EQ(list.List(2), "d");
+}
+
+// What the list shows, drawn here entry by entry in place: each text in its
+// column from two pixels in, centred on its line, cut at the next column.
+QImage DrawnInPlace(FormColumnList& list, const std::vector<std::string>& entries, const QColor& color)
+{
+    QImage image(list.viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(list.font());
+    painter.setPen(color);
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const QRect place = list.EntryRect(i);
+        if (!place.isEmpty())
+            painter.drawText(place.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             QString::fromStdString(entries[static_cast<std::size_t>(i)]));
+    }
+    return image;
+}
+
+// The entries' texts are drawn once and kept: what shows must be what
+// drawing each text in place shows, after the colour, the columns, the
+// font or the entries change.
+TEST(ColumnList, KeptTextsShowAsTextDrawnInPlace)
+{
+    ShownList s(0, 3);
+    FormColumnList& list = *s.list;
+    const std::vector<std::string> catalogue = {
+        "          Job posting ad design",
+        "          A long entry whose words run well past the end of its column, cut there",
+        "  3) COMPENSATION",
+        "Wage / salary administration & research",
+        "          FLSA compliance and guidance (1+)",
+        "",
+        "W",
+    };
+    const std::vector<std::string> fewer = {catalogue[4], catalogue[1], "          Exit Interviews"};
+    const struct {
+        const char* change;
+        int columns;
+        long color;
+        double points;
+        const std::vector<std::string>* entries;
+    } steps[] = {
+        {"first fill", 3, Colors::RGB(0, 0, 255), 8.25, &catalogue},
+        {"other colour", 3, Colors::RGB(100, 100, 100), 8.25, &catalogue},
+        {"narrower columns", 5, Colors::RGB(100, 100, 100), 8.25, &catalogue},
+        {"other entries, the colour back", 5, Colors::RGB(0, 0, 255), 8.25, &fewer},
+        {"wider columns", 1, Colors::RGB(0, 0, 255), 8.25, &fewer},
+        {"larger font", 2, Colors::RGB(0, 0, 255), 11, &catalogue},
+    };
+    for (const auto& step : steps) {
+        list.SetItems(*step.entries);
+        list.SetColumns(step.columns);
+        list.SetForeColor(step.color);
+        list.SetFontSize(step.points);
+        const QImage shown = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = DrawnInPlace(list, *step.entries, Colors::ToQColor(step.color));
+        EXPECT_TRUE(shown == expected) << step.change;
+        // and again, from the kept pictures
+        list.viewport()->repaint();
+        EXPECT_TRUE(list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32) == expected)
+            << step.change;
+    }
 }
 
 TEST(ColumnList, RefusesColumnsAndFontSizesOutsideItsRange)

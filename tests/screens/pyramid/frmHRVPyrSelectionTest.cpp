@@ -174,6 +174,61 @@ TEST(PyramidSelection, AClickRepaintsOnlyTheBoxesItChanges)
     EXPECT_EQ(pyramid.Label2[8]->BackColor(), Grey);
 }
 
+// The paints of every widget in a window while it records.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~WindowPaints() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->window() == window_)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// The same box clicked again repaints nothing at all: not its list, which
+// is filled with the same items, nor its note, which stays up. From one box
+// with a note to another the note stays up with the other's text; its
+// button loses the focus as it did when the note was hidden and shown.
+TEST(PyramidSelection, TheSameBoxAgainRepaintsNothingAndANoteStaysUpForTheNext)
+{
+    frmHRVPyr& pyramid = OpenForSelection();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pyramid));
+    PressBox(pyramid, 8);
+    QApplication::processEvents();
+    ASSERT_TRUE(pyramid.Frame1->Visible());
+    {
+        WindowPaints paints(&pyramid);
+        PressBox(pyramid, 8);
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count, 0);
+    }
+    EXPECT_TRUE(pyramid.Frame1->Visible());
+    EXPECT_EQ(pyramid.List1->ListCount(), 171);
+
+    PressBox(pyramid, 7);
+    EXPECT_TRUE(pyramid.Frame1->Visible());
+    EXPECT_THAT(pyramid.Label6->Caption(), StartsWith("An organization may be spending money on 177 of"));
+    PressBox(pyramid, 5);
+    EXPECT_FALSE(pyramid.Frame1->Visible()) << "a box without a note hides it";
+
+    PressBox(pyramid, 0);
+    QApplication::setActiveWindow(&pyramid);
+    pyramid.Command1->setFocus();
+    ASSERT_TRUE(pyramid.Command1->hasFocus());
+    PressBox(pyramid, 6);
+    EXPECT_TRUE(pyramid.Frame1->Visible());
+    EXPECT_FALSE(pyramid.Command1->hasFocus());
+}
+
 TEST(PyramidSelection, FiveBoxesShowTheirImpactNote)
 {
     frmHRVPyr& pyramid = OpenForSelection();
