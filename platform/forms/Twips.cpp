@@ -1,5 +1,7 @@
 #include "platform/forms/Twips.h"
 
+#include "platform/forms/Controls.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -26,13 +28,24 @@ double Read(const QWidget* widget, const char* key, int pixels)
     return FromPixels(pixels);
 }
 
+// A hidden label leaves the size of its text for later (Controls.h): its
+// size is taken before it is read or set here.
+void TakePendingSize(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<FormLabel*>(const_cast<QWidget*>(widget)))
+        label->TakePendingSize();
+}
+
 struct Place {
     double left, top, width, height;
 };
 
+// A move keeps a size left for later, which a later fit then sets at the
+// same top-left corner.
 Place Current(const QWidget* widget)
 {
-    return {Left(widget), Top(widget), Width(widget), Height(widget)};
+    return {Left(widget), Top(widget), Read(widget, kWidth, widget->width()),
+            Read(widget, kHeight, widget->height())};
 }
 
 void Apply(QWidget* widget, Place place)
@@ -68,6 +81,7 @@ double FromPixels(int pixels)
 
 void Move(QWidget* widget, double left, double top, double width, double height)
 {
+    TakePendingSize(widget);  // the size given here is the one that stands
     Apply(widget, {left, top, width, height});
 }
 
@@ -91,11 +105,13 @@ void SetTop(QWidget* widget, double top)
 
 void SetWidth(QWidget* widget, double width)
 {
+    TakePendingSize(widget);
     SetOne(widget, &Place::width, width);
 }
 
 void SetHeight(QWidget* widget, double height)
 {
+    TakePendingSize(widget);
     SetOne(widget, &Place::height, height);
 }
 
@@ -111,11 +127,13 @@ double Top(const QWidget* widget)
 
 double Width(const QWidget* widget)
 {
+    TakePendingSize(widget);
     return Read(widget, kWidth, widget->width());
 }
 
 double Height(const QWidget* widget)
 {
+    TakePendingSize(widget);
     return Read(widget, kHeight, widget->height());
 }
 
