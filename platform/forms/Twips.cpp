@@ -2,29 +2,42 @@
 
 #include "platform/forms/Controls.h"
 
+#include <QRectF>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Twips {
 namespace {
 
-// The exact values last set, kept on the widget beside its pixel geometry.
-constexpr const char* kLeft = "hrpTwipsLeft";
-constexpr const char* kTop = "hrpTwipsTop";
-constexpr const char* kWidth = "hrpTwipsWidth";
-constexpr const char* kHeight = "hrpTwipsHeight";
+// The exact values last set, kept on the widget beside its pixel geometry
+// in one property (one look-up and one change event for a whole place); a
+// value never set is NaN.
+constexpr const char* kPlace = "hrpTwipsPlace";
+enum Component { kLeft, kTop, kWidth, kHeight };
 
-double Read(const QWidget* widget, const char* key, int pixels)
+std::array<double, 4> Stored(const QWidget* widget)
 {
-    const QVariant stored = widget->property(key);
-    if (stored.isValid()) {
-        const double twips = stored.toDouble();
-        if (ToPixels(twips) == pixels)
-            return twips;
-    }
+    const QVariant stored = widget->property(kPlace);
+    if (!stored.isValid())
+        return {NAN, NAN, NAN, NAN};
+    const QRectF place = stored.toRectF();
+    return {place.x(), place.y(), place.width(), place.height()};
+}
+
+void Store(QWidget* widget, const std::array<double, 4>& values)
+{
+    widget->setProperty(kPlace, QRectF(values[0], values[1], values[2], values[3]));
+}
+
+double Read(const QWidget* widget, Component component, int pixels)
+{
+    const double twips = Stored(widget)[component];
+    if (!std::isnan(twips) && ToPixels(twips) == pixels)
+        return twips;
     return FromPixels(pixels);
 }
 
@@ -53,10 +66,7 @@ void Apply(QWidget* widget, Place place)
     place.width = std::max(0.0, place.width);
     place.height = std::max(0.0, place.height);
     widget->setGeometry(ToPixels(place.left), ToPixels(place.top), ToPixels(place.width), ToPixels(place.height));
-    widget->setProperty(kLeft, place.left);
-    widget->setProperty(kTop, place.top);
-    widget->setProperty(kWidth, place.width);
-    widget->setProperty(kHeight, place.height);
+    Store(widget, {place.left, place.top, place.width, place.height});
 }
 
 // Changes one of the four values and keeps the others as they read now.
@@ -139,8 +149,10 @@ double Height(const QWidget* widget)
 
 void NoteSize(QWidget* widget, double width, double height)
 {
-    widget->setProperty(kWidth, std::max(0.0, width));
-    widget->setProperty(kHeight, std::max(0.0, height));
+    std::array<double, 4> values = Stored(widget);
+    values[kWidth] = std::max(0.0, width);
+    values[kHeight] = std::max(0.0, height);
+    Store(widget, values);
 }
 
 }  // namespace Twips
