@@ -103,18 +103,23 @@ void Footer(QPainter& painter, const QRectF& area, const std::string& footer)
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
+    const QFontMetricsF metrics(font, painter.device());
+    const std::size_t fit = static_cast<std::size_t>(std::max(0.0, area.height() / metrics.height()));
+    // Only the lines that fit are laid out, and one more that tells whether
+    // the list goes on.
     std::vector<QTextLine> lines;
     double height = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    while (lines.size() <= fit) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
         line.setLineWidth(area.width());
         line.setPosition(QPointF(0, height));
         height += line.height();
         lines.push_back(line);
     }
     layout.endLayout();
-    const QFontMetricsF metrics(font, painter.device());
-    const std::size_t fit = static_cast<std::size_t>(std::max(0.0, area.height() / metrics.height()));
     painter.setFont(font);
     painter.setPen(QColor(90, 90, 90));
     for (std::size_t i = 0; i < lines.size() && i < fit; ++i) {

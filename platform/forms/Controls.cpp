@@ -53,6 +53,20 @@ QString CaptionText(const std::string& caption)
     return out;
 }
 
+namespace {
+
+// Hidden itself or inside a hidden part of its window (a window not yet
+// shown does not count: its controls are laid out as they will show).
+bool HiddenInWindow(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 
 FormControl::FormControl(QWidget* parent) : QWidget(parent)
@@ -95,6 +109,21 @@ void FormControl::SetBorderStyle(int style)
         return;
     borderStyle_ = value;
     update();
+}
+
+bool FormControl::event(QEvent* event)
+{
+    // Set visible again, also while its window is not shown: the labels it
+    // holds that are no longer hidden take the sizes they left for later.
+    if (event->type() == QEvent::ShowToParent) {
+        QList<FormLabel*> labels = findChildren<FormLabel*>();
+        if (auto* self = qobject_cast<FormLabel*>(this))
+            labels.append(self);
+        for (FormLabel* label : labels)
+            if (!HiddenInWindow(label))
+                label->TakePendingSize();
+    }
+    return QWidget::event(event);
 }
 
 void FormControl::mousePressEvent(QMouseEvent* event)
@@ -434,8 +463,23 @@ QSize FormLabel::sizeHint() const
 
 void FormLabel::FitToText()
 {
-    if (autoSize_)
+    sizePending_ = autoSize_ && HiddenInWindow(this);
+    if (autoSize_ && !sizePending_)
         resize(sizeHint());
+}
+
+void FormLabel::TakePendingSize()
+{
+    if (!sizePending_)
+        return;
+    sizePending_ = false;
+    resize(sizeHint());
+}
+
+void FormLabel::showEvent(QShowEvent* event)
+{
+    TakePendingSize();
+    FormControl::showEvent(event);
 }
 
 void FormLabel::PaintContent(QPainter& painter)

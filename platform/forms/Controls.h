@@ -68,6 +68,7 @@ signals:
     void MouseMove(int button, int shift, double x, double y);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -102,7 +103,10 @@ private:
 // filled back colour, with a single border or none. Without auto-size the
 // text wraps at the label's width, as the old labels did; with auto-size the
 // label takes its text's size, growing downwards at its width when word wrap
-// is on and sideways when it is off.
+// is on and sideways when it is off. While the label, or a part of the form
+// that holds it, is hidden, it takes that size only once it is shown or its
+// size is read or set through Twips (platform/forms/Twips.h), so the hidden
+// panels of a starting form lay out no text and load no fonts.
 class FormLabel : public FormControl {
     Q_OBJECT
 public:
@@ -126,10 +130,13 @@ public:
     bool AutoSize() const { return autoSize_; }
 
     QSize sizeHint() const override;
+    // Takes the text's size where that was left for later while hidden.
+    void TakePendingSize();
 
 protected:
     void PaintContent(QPainter& painter) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct TextLines;
@@ -156,6 +163,7 @@ private:
     int alignment_ = LeftJustify;
     bool wordWrap_ = false;
     bool autoSize_ = false;
+    bool sizePending_ = false;
 };
 
 // A frame: a filled container with a caption in its top border. Its controls

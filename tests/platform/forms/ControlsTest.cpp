@@ -69,6 +69,48 @@ TEST(Label, AutoSizeGrowsSidewaysOrDownwards)
     EXPECT_GE(label.height(), 2 * oneLine - 2);
 }
 
+// A label in a hidden part of a form that is not shown takes its text's size
+// once it is needed: when its size is read or set through Twips, and when
+// the part is set visible again (the form still not shown). A size set after
+// the caption stands, as it did when the label was sized at once.
+TEST(Label, AutoSizeInAHiddenPanelIsTakenWhenNeeded)
+{
+    QWidget form;
+    auto* shownPanel = new FormFrame(&form);
+    auto* hiddenPanel = new FormFrame(&form);
+    hiddenPanel->SetVisible(false);
+    const auto makeLabel = [](QWidget* panel) {
+        auto* label = new FormLabel(panel);
+        label->setFont(MakeFont("Arial", 12, true));
+        Twips::Move(label, 0, 0, 150, 150);
+        label->SetAutoSize(true);
+        label->SetCaption("A caption of some length");
+        return label;
+    };
+    const FormLabel* reference = makeLabel(shownPanel);
+    ASSERT_GT(reference->width(), 100);
+
+    FormLabel* read = makeLabel(hiddenPanel);
+    EXPECT_EQ(read->width(), 10) << "nothing laid out while hidden";
+    EXPECT_DOUBLE_EQ(Twips::Width(read), Twips::Width(reference));
+    EXPECT_EQ(read->size(), reference->size());
+
+    FormLabel* shown = makeLabel(hiddenPanel);
+    FormLabel* sized = makeLabel(hiddenPanel);
+    Twips::SetWidth(sized, 600);
+    Twips::SetLeft(shown, 300);
+    hiddenPanel->SetVisible(true);
+    EXPECT_EQ(shown->size(), reference->size()) << "set visible, its panel lays it out";
+    EXPECT_DOUBLE_EQ(Twips::Left(shown), 300);
+    EXPECT_DOUBLE_EQ(Twips::Width(sized), 600) << "the size set after the caption stands";
+
+    auto* hiddenLabel = makeLabel(shownPanel);
+    hiddenLabel->SetVisible(false);
+    hiddenLabel->SetCaption("Another caption, somewhat longer than the first");
+    hiddenLabel->SetVisible(true);
+    EXPECT_GT(hiddenLabel->width(), reference->width()) << "a label hidden itself, shown again";
+}
+
 TEST(Label, LinesFollowAtTheFontHeightWithoutExtraLeading)
 {
     FormLabel label;
