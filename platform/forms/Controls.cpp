@@ -193,13 +193,16 @@ void FormControl::Refresh()
             HoldForFrame();
         return;
     }
-    // Within the frame: paint the control and what shows through it into
+    // Within the frame: paint what changed, and what shows through it, into
     // the window's buffer now; the frame's end sends it to the screen.
-    const QRect area(mapTo(window, QPoint(0, 0)), size());
-    store->beginPaint(area);
+    const QRegion changed = asked_.isEmpty() ? QRegion(rect()) : asked_ & rect();
+    asked_ = QRegion();
+    const QPoint at = mapTo(window, QPoint(0, 0));
+    const QRect area(at, size());
+    store->beginPaint(changed.translated(at));
     {
         QPainter painter(store->paintDevice());
-        if (!PaintAheadOnPlainBackdrop(painter, area))
+        if (!PaintAheadOnPlainBackdrop(painter, at, changed))
             window->render(&painter, area.topLeft(), QRegion(area),
                            QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
@@ -209,29 +212,38 @@ void FormControl::Refresh()
 
 // Drawing the window's part anew walks every widget of the window; a
 // control with no children over a plain back colour, with no other control
-// under it, needs only that colour and its own paint.
-bool FormControl::PaintAheadOnPlainBackdrop(QPainter& painter, const QRect& area)
+// under it, needs only that colour and its own paint. Whether it stands so
+// is found once per frame.
+bool FormControl::PaintAheadOnPlainBackdrop(QPainter& painter, const QPoint& at, const QRegion& changed)
 {
-    QWidget* parent = parentWidget();
-    if (!parent || !parent->property(PlainBackdropProperty).toBool() || !parent->autoFillBackground() ||
-        !findChildren<QWidget*>().isEmpty())
-        return false;
-    const QBrush backdrop = parent->palette().brush(parent->backgroundRole());
-    if (backdrop.style() != Qt::SolidPattern)
-        return false;
-    const QRect mine = geometry();
-    for (const QObject* child : parent->children()) {
-        if (child == this)
-            break;  // the rest stand over this control
-        const auto* sibling = qobject_cast<const QWidget*>(child);
-        if (sibling && sibling->isVisible() && sibling->geometry().intersects(mine))
+    if (!backdropChecked_) {
+        backdropChecked_ = true;
+        backdropPlain_ = false;
+        QWidget* parent = parentWidget();
+        if (!parent || !parent->property(PlainBackdropProperty).toBool() || !parent->autoFillBackground() ||
+            !findChildren<QWidget*>().isEmpty())
             return false;
+        backdrop_ = parent->palette().brush(parent->backgroundRole());
+        if (backdrop_.style() != Qt::SolidPattern)
+            return false;
+        const QRect mine = geometry();
+        for (const QObject* child : parent->children()) {
+            if (child == this)
+                break;  // the rest stand over this control
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling && sibling->isVisible() && sibling->geometry().intersects(mine))
+                return false;
+        }
+        backdropPlain_ = true;
     }
-    painter.fillRect(area, backdrop);
-    painter.translate(area.topLeft());
-    painter.setClipRect(rect());
+    if (!backdropPlain_)
+        return false;
+    painter.translate(at);
+    painter.setClipRegion(changed);
+    for (const QRect& part : changed)
+        painter.fillRect(part, backdrop_);
     aheadPainter_ = &painter;
-    QPaintEvent event(rect());
+    QPaintEvent event(changed);
     QCoreApplication::sendEvent(this, &event);
     aheadPainter_ = nullptr;
     return true;
@@ -240,10 +252,13 @@ bool FormControl::PaintAheadOnPlainBackdrop(QPainter& painter, const QRect& area
 void FormControl::HoldForFrame()
 {
     holding_ = true;
+    backdropChecked_ = false;
+    asked_ = QRegion();
     const QScreen* screen = this->screen();
     const qreal hertz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;
     QTimer::singleShot(static_cast<int>(std::ceil(1000 / hertz)), Qt::PreciseTimer, this, [this] {
         holding_ = false;
+        asked_ = QRegion();
         if (heldPaint_) {
             heldPaint_ = false;
             update();  // which sends the last look to the screen
@@ -253,10 +268,12 @@ void FormControl::HoldForFrame()
 
 void FormControl::AskForPaint(const QRect& area)
 {
-    if (holding_)
+    if (holding_) {
         heldPaint_ = true;
-    else
+        asked_ += area;
+    } else {
         update(area);
+    }
 }
 
 void FormControl::PaintBorder(QPainter& painter) const
@@ -487,7 +504,7 @@ void FormLabel::PaintContent(QPainter& painter)
     painter.setFont(font());
     painter.setPen(isEnabled() ? Colors::ToQColor(ForeColor()) : Colors::ToQColor(Colors::vbGrayText));
     const QRect area = InnerRect();
-    painter.setClipRect(area);
+    painter.setClipRect(area, Qt::IntersectClip);  // within what the paint covers
     if (PaintWithKeptHead(painter, area))
         return;
     const int flags = TextFlags();

@@ -93,10 +93,14 @@ private:
     // For one frame after a Refresh sent the look to the screen, paints
     // asked for wait for the frame's end.
     void HoldForFrame();
-    bool PaintAheadOnPlainBackdrop(QPainter& painter, const QRect& area);
+    bool PaintAheadOnPlainBackdrop(QPainter& painter, const QPoint& at, const QRegion& changed);
     QPainter* aheadPainter_ = nullptr;  // where paintEvent paints while set
     bool holding_ = false;
     bool heldPaint_ = false;
+    QRegion asked_;  // what changed since the last paint within the frame
+    bool backdropChecked_ = false;
+    bool backdropPlain_ = false;
+    QBrush backdrop_;
 };
 
 // A label: plain text at the top, left, centred or right, on a transparent or
