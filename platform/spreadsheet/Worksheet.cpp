@@ -396,8 +396,12 @@ void Worksheet::merge(const Area& area)
     // with that cell's text look; every other value goes.
     auto holdsValue = [](const CellData& d) { return !d.formula.empty() || !(d.value.isEmpty() || d.value == Variant("")); };
     CellData& first = cell(a.row1, a.column1);
+    // Only the rows of the range hold its cells.
+    const auto begin = cells_.lower_bound({a.row1, a.column1});
+    const auto end = cells_.upper_bound({a.row2, a.column2});
     if (!holdsValue(first)) {
-        for (auto& [key, d] : cells_) {
+        for (auto it = begin; it != end; ++it) {
+            const auto& [key, d] = *it;
             if (!a.contains(key.first, key.second) || &d == &first || !holdsValue(d))
                 continue;
             first.value = d.value;
@@ -414,8 +418,8 @@ void Worksheet::merge(const Area& area)
             break;  // the map runs in reading order
         }
     }
-    for (auto& [key, d] : cells_)
-        if (a.contains(key.first, key.second) && &d != &first) {
+    for (auto it = begin; it != end; ++it)
+        if (auto& [key, d] = *it; a.contains(key.first, key.second) && &d != &first) {
             d.value = Variant();
             d.formula.clear();
             d.characterFonts.clear();
