@@ -15,6 +15,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -435,15 +436,17 @@ public:
 private:
     lxw_format* format(const CellStyle& s)
     {
-        // neighbouring cells mostly share their style
-        if (lastFormat_ && s == lastStyle_)
-            return lastFormat_;
-        lxw_format*& found = formats_[s];
-        if (!found)
-            found = newFormat(s);
-        lastStyle_ = s;
-        lastFormat_ = found;
-        return found;
+        // Neighbouring cells mostly share their style, or take turns with
+        // a few: the last styles looked up are compared before hashing.
+        for (const Recent& r : recent_)
+            if (r.style && *r.style == s)
+                return r.format;
+        const auto found = formats_.try_emplace(s, nullptr).first;
+        if (!found->second)
+            found->second = newFormat(s);
+        recent_[nextRecent_] = {&found->first, found->second};
+        nextRecent_ = (nextRecent_ + 1) % recent_.size();
+        return found->second;
     }
 
     lxw_format* newFormat(const CellStyle& s)
@@ -990,8 +993,12 @@ private:
     lxw_error failure_ = LXW_NO_ERROR;
     lxw_workbook* book_ = nullptr;
     std::unordered_map<CellStyle, lxw_format*, CellStyleHash> formats_;
-    CellStyle lastStyle_;
-    lxw_format* lastFormat_ = nullptr;
+    struct Recent {
+        const CellStyle* style = nullptr;  // a key of formats_, which stays where it is
+        lxw_format* format = nullptr;
+    };
+    std::array<Recent, 4> recent_{};
+    std::size_t nextRecent_ = 0;
     std::unordered_map<CellFont, lxw_format*, CellFontHash> fontFormats_;
     // fill, font colour, bold and italic; -1 where the condition leaves them
     using ConditionLook = std::tuple<long, long, int, int>;
