@@ -133,6 +133,11 @@ CellStyle Worksheet::styleAt(int row, int column) const
 {
     if (const CellData* d = cellAt(row, column))
         return d->style;
+    return styleOfEmptyCell(row, column);
+}
+
+CellStyle Worksheet::styleOfEmptyCell(int row, int column) const
+{
     if (const auto it = rowStyles_.find(row); it != rowStyles_.end())
         return it->second;
     if (const auto it = columnStyles_.find(column); it != columnStyles_.end())
@@ -271,18 +276,41 @@ long long Worksheet::columnLeftPixels(int column) const
 
 long long Worksheet::rowTopPixels(int row) const
 {
-    return StartPixels(row, defaultRowHeight(), rowHeightsBeyondStandard(), hiddenRows_, &Worksheet::rowPixels);
+    return rowTopPixels(row, rowHeightsBeyondStandard());
+}
+
+long long Worksheet::rowTopPixels(int row, const std::map<int, double>& heightsBeyondStandard) const
+{
+    return StartPixels(row, defaultRowHeight(), heightsBeyondStandard, hiddenRows_, &Worksheet::rowPixels);
 }
 
 CellData& Worksheet::cell(int row, int column)
 {
     const std::pair<int, int> key{row, column};
-    auto it = cells_.lower_bound(key);
-    if (it != cells_.end() && it->first == key)
-        return it->second;
-    CellData d;
-    d.style = styleAt(row, column);
-    return cells_.emplace_hint(it, key, std::move(d))->second;
+    CellMap::iterator it = cells_.end();
+    bool found = false;  // `it` is the cell, or the one a new cell goes before
+    if (lastCell_ != cells_.end() && lastCell_->first <= key) {
+        if (lastCell_->first == key)
+            return lastCell_->second;
+        it = std::next(lastCell_);
+        found = it == cells_.end() || key <= it->first;
+    }
+    if (!found)
+        it = cells_.lower_bound(key);
+    if (it == cells_.end() || it->first != key) {
+        CellData d;
+        d.style = styleOfEmptyCell(row, column);
+        it = cells_.emplace_hint(it, key, std::move(d));
+    }
+    lastCell_ = it;
+    return it->second;
+}
+
+Worksheet::CellMap::iterator Worksheet::eraseCell(CellMap::iterator it)
+{
+    if (it == lastCell_)
+        lastCell_ = cells_.end();
+    return cells_.erase(it);
 }
 
 void Worksheet::forEachCell(const Area& area, const std::function<void(int, int)>& visit)
