@@ -4,11 +4,15 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 #include <limits>
+#include <set>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Spreadsheet {
 namespace {
@@ -59,16 +63,137 @@ std::string Incomplete(const std::string& why)
     return "The saved workbook is incomplete (" + why + ").";
 }
 
+bool ReadWhole(const std::string& path, std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok)
+        bytes.assign(static_cast<std::size_t>(st.st_size), '\0');
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The names of the parts that the content types declare.
+std::vector<std::string> DeclaredParts(const std::string& types)
+{
+    std::vector<std::string> names;
+    pugi::xml_document doc;
+    doc.load_buffer(types.data(), types.size());
+    for (const pugi::xml_node& part : doc.child("Types").children("Override")) {
+        std::string name = part.attribute("PartName").value();
+        if (!name.empty() && name.front() == '/')
+            name.erase(0, 1);
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+// Little-endian numbers of the zip format.
+std::uint32_t Number(const std::string& bytes, std::size_t at, int width)
+{
+    std::uint32_t n = 0;
+    for (int i = width - 1; i >= 0; --i)
+        n = (n << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return n;
+}
+
+// Whether the file is byte for byte what the zip library wrote, and its
+// directory and entry headers hold exactly the recorded parts, in order,
+// with the recorded sizes and checksums, back to back.
+bool HoldsTheRecord(const std::string& path, const StreamedPackage& streamed)
+{
+    std::string bytes;
+    if (!ReadWhole(path, bytes) || bytes != streamed.bytes)
+        return false;
+    // the end record, with no comment and no zip64 part
+    constexpr std::size_t EndSize = 22;
+    if (bytes.size() < EndSize)
+        return false;
+    const std::size_t end = bytes.size() - EndSize;
+    if (Number(bytes, end, 4) != 0x06054b50 || Number(bytes, end + 4, 4) != 0 || Number(bytes, end + 20, 2) != 0)
+        return false;
+    const std::size_t count = Number(bytes, end + 10, 2);
+    const std::size_t directory = Number(bytes, end + 16, 4);
+    if (count != streamed.parts.size() || Number(bytes, end + 8, 2) != count ||
+        directory + Number(bytes, end + 12, 4) != end)
+        return false;
+    std::size_t at = directory;
+    std::size_t data = 0;  // where the next entry must start
+    for (const StreamedPart& part : streamed.parts) {
+        if (at + 46 > end || Number(bytes, at, 4) != 0x02014b50)
+            return false;
+        const std::uint32_t flags = Number(bytes, at + 8, 2);
+        const std::uint32_t method = Number(bytes, at + 10, 2);
+        const std::uint32_t crc = Number(bytes, at + 16, 4);
+        const std::size_t packed = Number(bytes, at + 20, 4);
+        const std::size_t size = Number(bytes, at + 24, 4);
+        const std::size_t nameSize = Number(bytes, at + 28, 2);
+        const std::size_t next = at + 46 + nameSize + Number(bytes, at + 30, 2) + Number(bytes, at + 32, 2);
+        if (next > end || bytes.compare(at + 46, nameSize, part.name) != 0 || nameSize != part.name.size() ||
+            crc != part.crc || size != part.size || (flags & 1) != 0 || (method != 0 && method != 8) ||
+            (method == 0 && packed != size) || Number(bytes, at + 42, 4) != data)
+            return false;
+        // the entry's own header says the same
+        if (data + 30 > directory || Number(bytes, data, 4) != 0x04034b50 || Number(bytes, data + 26, 2) != nameSize ||
+            Number(bytes, data + 8, 2) != method || bytes.compare(data + 30, nameSize, part.name) != 0)
+            return false;
+        if ((Number(bytes, data + 6, 2) & 8) == 0 &&
+            (Number(bytes, data + 14, 4) != crc || Number(bytes, data + 18, 4) != packed ||
+             Number(bytes, data + 22, 4) != size))
+            return false;
+        data += 30 + nameSize + Number(bytes, data + 28, 2) + packed;
+        at = next;
+    }
+    return at == end && data == directory;
+}
+
+// Whether every recorded part is whole: not empty, an XML part ending where
+// its root element ends, every part the content types declare present.
+bool RecordIsWhole(const StreamedPackage& streamed)
+{
+    std::set<std::string> names;
+    const std::string* types = nullptr;
+    for (const StreamedPart& part : streamed.parts) {
+        if (part.size == 0 || !names.insert(part.name).second)
+            return false;
+        if (IsXmlPart(part.name)) {
+            const bool whole = part.head.size() == part.size;
+            if (!EndsItsRoot(whole ? part.head : part.head + part.tail))
+                return false;
+        }
+        if (part.name == "[Content_Types].xml") {
+            if (part.head.size() != part.size)
+                return false;
+            types = &part.head;
+        }
+    }
+    if (!types)
+        return false;
+    for (const char* needed : {"_rels/.rels", "xl/workbook.xml"})
+        if (!names.count(needed))
+            return false;
+    for (const std::string& name : DeclaredParts(*types))
+        if (!names.count(name))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::string PackageProblem(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return Incomplete("it cannot be read back");
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    std::string bytes;
+    if (!ReadWhole(path, bytes))
         return Incomplete("it cannot be read back");
 
     // The program's own package: only its size is bounded, not how well it packs.
@@ -94,16 +219,23 @@ std::string PackageProblem(const std::string& path)
         if (name == "[Content_Types].xml")
             types = std::move(data);
     }
-    pugi::xml_document doc;
-    doc.load_buffer(types.data(), types.size());
-    for (const pugi::xml_node& part : doc.child("Types").children("Override")) {
-        std::string name = part.attribute("PartName").value();
-        if (!name.empty() && name.front() == '/')
-            name.erase(0, 1);
+    for (const std::string& name : DeclaredParts(types))
         if (!zip.has(name))
             return Incomplete("the part " + name + " is missing");
-    }
     return {};
+}
+
+bool PackageMatchesRecord(const std::string& path, const StreamedPackage& streamed)
+{
+    return streamed.whole && RecordIsWhole(streamed) && HoldsTheRecord(path, streamed);
+}
+
+std::string PackageProblem(const std::string& path, const StreamedPackage& streamed)
+{
+    // Unpacking every part again is most of the check's cost; the record
+    // says what went in, so only a file that differs from it in any way is
+    // read back in full.
+    return PackageMatchesRecord(path, streamed) ? std::string() : PackageProblem(path);
 }
 
 }  // namespace Spreadsheet

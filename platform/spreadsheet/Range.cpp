@@ -119,7 +119,7 @@ void CellRange::Clear()
 {
     Worksheet& s = *sheet_;
     for (auto it = s.cells_.begin(); it != s.cells_.end();)
-        it = area_.contains(it->first.first, it->first.second) ? s.cells_.erase(it) : std::next(it);
+        it = area_.contains(it->first.first, it->first.second) ? s.eraseCell(it) : std::next(it);
     s.unmerge(area_);
     if (IsAll(area_)) {
         s.defaultStyle_ = CellStyle();
@@ -414,7 +414,7 @@ void CellRange::Cut(const CellRange& destination)
     for (auto it = s.cells_.begin(); it != s.cells_.end();) {
         if (from.contains(it->first.first, it->first.second)) {
             moved.push_back({{it->first.first + dr, it->first.second + dc}, std::move(it->second)});
-            it = s.cells_.erase(it);
+            it = s.eraseCell(it);
         } else {
             ++it;
         }
@@ -432,7 +432,7 @@ void CellRange::Cut(const CellRange& destination)
         if (!m.intersects(to))
             s.merges_.push_back(m);
     for (auto it = s.cells_.begin(); it != s.cells_.end();)
-        it = to.contains(it->first.first, it->first.second) ? s.cells_.erase(it) : std::next(it);
+        it = to.contains(it->first.first, it->first.second) ? s.eraseCell(it) : std::next(it);
     for (auto& [key, data] : moved)
         s.cells_[key] = std::move(data);
     for (const Area& m : movedMerges)

@@ -68,7 +68,7 @@ TemporaryBeside::TemporaryBeside(const std::string& target) : target_(target)
         reason_ = "A folder of that name is in the way.";
         return;
     }
-    std::random_device random;
+    thread_local std::random_device random;
     for (int attempt = 0; attempt < 20 && folder_.empty(); ++attempt) {
         const fs::path candidate =
             folder / ("." + t.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
@@ -97,34 +97,40 @@ TemporaryBeside::TemporaryBeside(const std::string& target) : target_(target)
         return;
     }
     name_ = t.filename().string();
-    const std::string held = "/proc/self/fd/" + std::to_string(folderFd_);
-    path_ = (fs::is_directory(held, ec) ? held : folder_) + "/" + name_;
+    // Where the process's file system is there, the held folder is reached
+    // through it; it stays or stays away while the program runs.
+    static const bool held = fs::is_directory("/proc/self/fd", ec);
+    path_ = (held ? "/proc/self/fd/" + std::to_string(folderFd_) : folder_) + "/" + name_;
 }
 
 void TemporaryBeside::removeFolder()
 {
     if (folderFd_ < 0)
         return;
-    // Whatever a writer left in it (its own temporary files) goes with it.
-    if (const int listing = ::dup(folderFd_); listing >= 0) {
-        if (DIR* dir = ::fdopendir(listing)) {
-            std::vector<std::string> names;
-            while (const dirent* entry = ::readdir(dir))
-                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                    names.emplace_back(entry->d_name);
-            ::closedir(dir);
-            for (const std::string& name : names)
-                ::unlinkat(folderFd_, name.c_str(), 0);
-        } else {
-            ::close(listing);
-        }
-    }
     // Only the folder this object made is removed, not one swapped in since.
     struct stat held {};
     struct stat named {};
-    if (::fstat(folderFd_, &held) == 0 && ::lstat(folder_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
-        ::rmdir(folder_.c_str());
+    const bool ours = ::fstat(folderFd_, &held) == 0 && ::lstat(folder_.c_str(), &named) == 0 &&
+                      held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    // Once the file has gone to the target it is empty; else whatever a
+    // writer left in it (its own temporary files) goes with it.
+    if (!ours || ::rmdir(folder_.c_str()) != 0) {
+        if (const int listing = ::dup(folderFd_); listing >= 0) {
+            if (DIR* dir = ::fdopendir(listing)) {
+                std::vector<std::string> names;
+                while (const dirent* entry = ::readdir(dir))
+                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                        names.emplace_back(entry->d_name);
+                ::closedir(dir);
+                for (const std::string& name : names)
+                    ::unlinkat(folderFd_, name.c_str(), 0);
+            } else {
+                ::close(listing);
+            }
+        }
+        if (ours)
+            ::rmdir(folder_.c_str());
+    }
     ::close(folderFd_);
     folderFd_ = -1;
 }

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace Spreadsheet {
 namespace {
@@ -283,7 +284,9 @@ int ColumnAtPixels(const Worksheet& sheet, long long pixels)
 
 int RowAtPixels(const Worksheet& sheet, long long pixels)
 {
-    return LastStartingAtOrBefore(pixels, MaxRows, [&](int r) { return sheet.rowTopPixels(r); });
+    // the rows' heights are gathered once, not at every step of the search
+    const std::map<int, double> heights = sheet.rowHeightsBeyondStandard();
+    return LastStartingAtOrBefore(pixels, MaxRows, [&](int r) { return sheet.rowTopPixels(r, heights); });
 }
 
 bool IsSymbolFont(const std::string& name)

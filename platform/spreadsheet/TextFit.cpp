@@ -4,8 +4,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QStringList>
+
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace Spreadsheet {
 namespace {
@@ -25,24 +30,68 @@ const QImage& Device96()
     return device;
 }
 
+// A font measured at 96 dpi, with the widths of the words it measured:
+// the generators wrap the same words again and again, and measuring one
+// lays it out anew each time. The fonts the program finds stay the same
+// while it runs, so a kept width is the one measuring again would give.
+class MeasuredFace {
+public:
+    explicit MeasuredFace(const CellFont& font) : metrics_(Face(font), &Device96())
+    {
+        blank_ = metrics_.horizontalAdvance(' ');
+    }
+    double blank() const { return blank_; }
+    double width(const QString& word)
+    {
+        if (const auto found = widths_.constFind(word); found != widths_.constEnd())
+            return *found;
+        if (widths_.size() >= 50000)
+            widths_.clear();  // a bound on what is kept, not a likely case
+        const double w = metrics_.horizontalAdvance(word);
+        widths_.insert(word, w);
+        return w;
+    }
+
+private:
+    static QFont Face(const CellFont& font)
+    {
+        QFont face(QString::fromStdString(font.name));
+        face.setPointSizeF(font.size);
+        face.setBold(font.bold);
+        face.setItalic(font.italic);
+        return face;
+    }
+
+    QFontMetricsF metrics_;
+    double blank_ = 0;
+    QHash<QString, double> widths_;
+};
+
+MeasuredFace& Measured(const CellFont& font)
+{
+    using Key = std::tuple<std::string, double, bool, bool>;
+    // never destroyed: fonts may not outlive the application object
+    thread_local auto* faces = new std::map<Key, std::unique_ptr<MeasuredFace>>();
+    auto& face = (*faces)[Key{font.name, font.size, font.bold, font.italic}];
+    if (!face)
+        face = std::make_unique<MeasuredFace>(font);
+    return *face;
+}
+
 }  // namespace
 
 int WrappedLines(const std::string& text, const CellFont& font, double columnWidth)
 {
-    QFont face(QString::fromStdString(font.name));
-    face.setPointSizeF(font.size);
-    face.setBold(font.bold);
-    face.setItalic(font.italic);
-    const QFontMetricsF metrics(face, &Device96());
+    MeasuredFace& metrics = Measured(font);
     const double room = std::max(1.0, Worksheet::columnPixels(columnWidth) - 2 * CellMarginPixels);
-    const double blank = metrics.horizontalAdvance(' ');
+    const double blank = metrics.blank();
 
     int lines = 0;
     for (const QString& paragraph : QString::fromStdString(text).split('\n')) {
         ++lines;
         double used = 0;
         for (const QString& word : paragraph.split(' ', Qt::SkipEmptyParts)) {
-            double width = metrics.horizontalAdvance(word);
+            double width = metrics.width(word);
             if (used > 0 && used + blank + width <= room) {
                 used += blank + width;
                 continue;

@@ -133,6 +133,11 @@ CellStyle Worksheet::styleAt(int row, int column) const
 {
     if (const CellData* d = cellAt(row, column))
         return d->style;
+    return styleOfEmptyCell(row, column);
+}
+
+CellStyle Worksheet::styleOfEmptyCell(int row, int column) const
+{
     if (const auto it = rowStyles_.find(row); it != rowStyles_.end())
         return it->second;
     if (const auto it = columnStyles_.find(column); it != columnStyles_.end())
@@ -271,18 +276,41 @@ long long Worksheet::columnLeftPixels(int column) const
 
 long long Worksheet::rowTopPixels(int row) const
 {
-    return StartPixels(row, defaultRowHeight(), rowHeightsBeyondStandard(), hiddenRows_, &Worksheet::rowPixels);
+    return rowTopPixels(row, rowHeightsBeyondStandard());
+}
+
+long long Worksheet::rowTopPixels(int row, const std::map<int, double>& heightsBeyondStandard) const
+{
+    return StartPixels(row, defaultRowHeight(), heightsBeyondStandard, hiddenRows_, &Worksheet::rowPixels);
 }
 
 CellData& Worksheet::cell(int row, int column)
 {
     const std::pair<int, int> key{row, column};
-    auto it = cells_.lower_bound(key);
-    if (it != cells_.end() && it->first == key)
-        return it->second;
-    CellData d;
-    d.style = styleAt(row, column);
-    return cells_.emplace_hint(it, key, std::move(d))->second;
+    CellMap::iterator it = cells_.end();
+    bool found = false;  // `it` is the cell, or the one a new cell goes before
+    if (lastCell_ != cells_.end() && lastCell_->first <= key) {
+        if (lastCell_->first == key)
+            return lastCell_->second;
+        it = std::next(lastCell_);
+        found = it == cells_.end() || key <= it->first;
+    }
+    if (!found)
+        it = cells_.lower_bound(key);
+    if (it == cells_.end() || it->first != key) {
+        CellData d;
+        d.style = styleOfEmptyCell(row, column);
+        it = cells_.emplace_hint(it, key, std::move(d));
+    }
+    lastCell_ = it;
+    return it->second;
+}
+
+Worksheet::CellMap::iterator Worksheet::eraseCell(CellMap::iterator it)
+{
+    if (it == lastCell_)
+        lastCell_ = cells_.end();
+    return cells_.erase(it);
 }
 
 void Worksheet::forEachCell(const Area& area, const std::function<void(int, int)>& visit)
@@ -396,8 +424,12 @@ void Worksheet::merge(const Area& area)
     // with that cell's text look; every other value goes.
     auto holdsValue = [](const CellData& d) { return !d.formula.empty() || !(d.value.isEmpty() || d.value == Variant("")); };
     CellData& first = cell(a.row1, a.column1);
+    // Only the rows of the range hold its cells.
+    const auto begin = cells_.lower_bound({a.row1, a.column1});
+    const auto end = cells_.upper_bound({a.row2, a.column2});
     if (!holdsValue(first)) {
-        for (auto& [key, d] : cells_) {
+        for (auto it = begin; it != end; ++it) {
+            const auto& [key, d] = *it;
             if (!a.contains(key.first, key.second) || &d == &first || !holdsValue(d))
                 continue;
             first.value = d.value;
@@ -414,8 +446,8 @@ void Worksheet::merge(const Area& area)
             break;  // the map runs in reading order
         }
     }
-    for (auto& [key, d] : cells_)
-        if (a.contains(key.first, key.second) && &d != &first) {
+    for (auto it = begin; it != end; ++it)
+        if (auto& [key, d] = *it; a.contains(key.first, key.second) && &d != &first) {
             d.value = Variant();
             d.formula.clear();
             d.characterFonts.clear();

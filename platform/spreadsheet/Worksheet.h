@@ -102,6 +102,9 @@ public:
     // Positions in pixels at 96 dpi, as the saved file lays the sheet out.
     long long columnLeftPixels(int column) const;
     long long rowTopPixels(int row) const;
+    // The same with the sheet's rowHeightsBeyondStandard() at hand, for
+    // looking up many rows.
+    long long rowTopPixels(int row, const std::map<int, double>& heightsBeyondStandard) const;
     static int columnPixels(double width);
     static int rowPixels(double height);
 
@@ -136,7 +139,16 @@ private:
     void renameReferences(const std::string& oldName, const std::string& newName);
     RichTextAccess cellText(int row, int column);
 
-    std::map<std::pair<int, int>, CellData> cells_;
+    using CellMap = std::map<std::pair<int, int>, CellData>;
+    // Erases a cell, and forgets it as the last one reached.
+    CellMap::iterator eraseCell(CellMap::iterator it);
+    // The style of a cell not written yet, from its row, its column or the sheet.
+    CellStyle styleOfEmptyCell(int row, int column) const;
+
+    CellMap cells_;
+    // The last cell cell() reached (end: none): generators mostly go on to
+    // the same cell or the next.
+    CellMap::iterator lastCell_ = cells_.end();
     CellStyle defaultStyle_;
     std::map<int, CellStyle> rowStyles_;
     std::map<int, CellStyle> columnStyles_;

@@ -1,9 +1,9 @@
 #include "platform/spreadsheet/XlsxWriter.h"
 
-#include "platform/spreadsheet/PictureCache.h"
 #include "platform/spreadsheet/PackageCheck.h"
+#include "platform/spreadsheet/PackageStream.h"
+#include "platform/spreadsheet/PictureCache.h"
 #include "platform/spreadsheet/SaveTarget.h"
-#include "platform/spreadsheet/SymbolCharsetStream.h"
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 #include "platform/spreadsheet/XmlText.h"
@@ -15,6 +15,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -114,7 +115,7 @@ void ApplyFont(lxw_format* f, const CellFont& font)
     // as the spreadsheet application writes them: other programs then map
     // the letters onto the font's symbols (Wingdings "ü" a check mark)
     if (IsSymbolFont(font.name))
-        format_set_font_charset(f, 2);  // this writer version leaves it out: SymbolCharsetStream adds it
+        format_set_font_charset(f, 2);  // this writer version leaves it out: PackageStream adds it
     if (font.size != 11)
         format_set_font_size(f, font.size);
     if (font.color)
@@ -435,15 +436,17 @@ public:
 private:
     lxw_format* format(const CellStyle& s)
     {
-        // neighbouring cells mostly share their style
-        if (lastFormat_ && s == lastStyle_)
-            return lastFormat_;
-        lxw_format*& found = formats_[s];
-        if (!found)
-            found = newFormat(s);
-        lastStyle_ = s;
-        lastFormat_ = found;
-        return found;
+        // Neighbouring cells mostly share their style, or take turns with
+        // a few: the last styles looked up are compared before hashing.
+        for (const Recent& r : recent_)
+            if (r.style && *r.style == s)
+                return r.format;
+        const auto found = formats_.try_emplace(s, nullptr).first;
+        if (!found->second)
+            found->second = newFormat(s);
+        recent_[nextRecent_] = {&found->first, found->second};
+        nextRecent_ = (nextRecent_ + 1) % recent_.size();
+        return found->second;
     }
 
     lxw_format* newFormat(const CellStyle& s)
@@ -990,8 +993,12 @@ private:
     lxw_error failure_ = LXW_NO_ERROR;
     lxw_workbook* book_ = nullptr;
     std::unordered_map<CellStyle, lxw_format*, CellStyleHash> formats_;
-    CellStyle lastStyle_;
-    lxw_format* lastFormat_ = nullptr;
+    struct Recent {
+        const CellStyle* style = nullptr;  // a key of formats_, which stays where it is
+        lxw_format* format = nullptr;
+    };
+    std::array<Recent, 4> recent_{};
+    std::size_t nextRecent_ = 0;
     std::unordered_map<CellFont, lxw_format*, CellFontHash> fontFormats_;
     // fill, font colour, bold and italic; -1 where the condition leaves them
     using ConditionLook = std::tuple<long, long, int, int>;
@@ -1096,14 +1103,16 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         std::string error;
         bool symbolFonts = false;
         bool marked = false;
+        StreamedPackage streamed;
         for (bool again = true; again;) {
             chartPictures.clear();
             shapes.clear();
-            const SymbolCharsetStream marking;
+            PackageStream stream;
             Builder builder(workbook, folders);
             error = builder.build(temp.path(), chartPictures, shapes);
             symbolFonts = builder.usesSymbolFonts();
-            marked = marking.stylesMarked();
+            marked = stream.stylesMarked();
+            streamed = stream.takeRecord();
             again = builder.failure() == LXW_ERROR_CREATING_TMPFILE && folders.writerInBase();
             if (again) {
                 folders.distrust();
@@ -1117,11 +1126,15 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
             error = AddSheetShapes(temp.path(), shapes);
         if (error.empty() && symbolFonts && !marked)
             error = MarkSymbolFonts(temp.path());
+        // A package opened and written again after the writer is no longer
+        // the one recorded.
+        if (!chartPictures.empty() || !shapes.empty() || (symbolFonts && !marked))
+            streamed = StreamedPackage{};
         // Only a whole package may replace the earlier file. The writer
         // drops what its temporary files could not take without a word,
         // so a full temporary folder shows only after it has finished.
         if (error.empty())
-            error = PackageProblem(temp.path());
+            error = PackageProblem(temp.path(), streamed);
         // The temporary folder is the cause when it takes no data while the
         // workbook's own folder does.
         const std::string& base = folders.base();

@@ -1,4 +1,5 @@
 #include "platform/spreadsheet/PackageCheck.h"
+#include "platform/spreadsheet/PackageStream.h"
 #include "platform/spreadsheet/SaveTarget.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/XlsxReader.h"
@@ -8,6 +9,8 @@
 #include "support/Doubles.h"
 
 #include <QImage>
+
+#include <xlsxwriter.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,7 @@ namespace {
 
 using namespace Spreadsheet;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
 namespace fs = std::filesystem;
 
 std::string Folder()
@@ -223,6 +227,95 @@ TEST(PackageProblem, NamesThePartThatIsMissingEmptyOrCutShort)
     }
     PackageTest::WriteBytes(Folder() + "/Empty.xlsx", "");
     EXPECT_THAT(PackageProblem(Folder() + "/Empty.xlsx"), HasSubstr("The saved workbook is incomplete ("));
+}
+
+// A package written by the writer library while its record is kept.
+StreamedPackage WriteRecorded(const std::string& path)
+{
+    PackageStream stream;
+    lxw_workbook* book = workbook_new(path.c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    for (lxw_row_t row = 0; row < 300; ++row)
+        worksheet_write_string(sheet, row, 0, ("A line of the report, row " + std::to_string(row)).c_str(), nullptr);
+    EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+    return stream.takeRecord();
+}
+
+StreamedPart& PartOf(StreamedPackage& record, const std::string& name)
+{
+    for (StreamedPart& part : record.parts)
+        if (part.name == name)
+            return part;
+    throw std::runtime_error("no part " + name);
+}
+
+// A package just written is confirmed against what went into it instead of
+// being unpacked again. Whatever differs from the record, on disk or in what
+// was streamed (a part cut short or empty, a part left out), sends it to the
+// full check, which names what is wrong with the file.
+TEST(PackageProblem, AWrittenPackageIsConfirmedAgainstItsRecordAndAnyDifferenceIsCheckedInFull)
+{
+    const std::string path = Folder() + "/Recorded.xlsx";
+    const StreamedPackage record = WriteRecorded(path);
+    ASSERT_TRUE(record.whole);
+    std::vector<std::string> names;
+    for (const StreamedPart& part : record.parts)
+        names.push_back(part.name);
+    EXPECT_THAT(names, IsSupersetOf({"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/styles.xml",
+                                     "xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}));
+    const std::string written = PackageTest::ReadBytes(path);
+    EXPECT_EQ(record.bytes, written);
+    EXPECT_TRUE(PackageMatchesRecord(path, record));
+    EXPECT_EQ(PackageProblem(path, record), "");
+
+    const std::string sheet = "xl/worksheets/sheet1.xml";
+    struct Case {
+        const char* what;
+        std::function<void(StreamedPackage&, std::string&)> change;
+        const char* problem;
+    } cases[] = {
+        {"a byte of the sheet changed on disk",
+         [&](StreamedPackage&, std::string& file) { file[file.find(sheet) + sheet.size() + 40] ^= 0x5A; },
+         "The saved workbook is incomplete (The entry \"xl/worksheets/sheet1.xml\" is damaged.)."},
+        {"a byte more on disk", [](StreamedPackage&, std::string& file) { file += '\0'; },
+         "The saved workbook is incomplete (The archive is damaged (Zip archive inconsistent).)."},
+        {"the sheet streamed cut short",
+         [&](StreamedPackage& r, std::string&) {
+             StreamedPart& part = PartOf(r, sheet);
+             part.tail.resize(part.tail.size() / 2);
+         },
+         ""},
+        {"the sheet streamed empty",
+         [&](StreamedPackage& r, std::string&) {
+             StreamedPart& part = PartOf(r, sheet);
+             StreamedPart empty;
+             empty.name = part.name;
+             part = empty;
+         },
+         ""},
+        {"the sheet not recorded",
+         [&](StreamedPackage& r, std::string&) {
+             r.parts.erase(std::find_if(r.parts.begin(), r.parts.end(),
+                                        [&](const StreamedPart& p) { return p.name == sheet; }));
+         },
+         ""},
+        {"the styles missing from the recorded content types' parts",
+         [&](StreamedPackage& r, std::string&) {
+             StreamedPart& types = PartOf(r, "[Content_Types].xml");
+             const std::size_t at = types.head.find("/xl/styles.xml");
+             types.head.replace(at, 14, "/xl/stylez.xml");
+         },
+         ""},
+        {"a record some calls went past", [](StreamedPackage& r, std::string&) { r.whole = false; }, ""},
+    };
+    for (const Case& c : cases) {
+        StreamedPackage changed = record;
+        std::string file = written;
+        c.change(changed, file);
+        PackageTest::WriteBytes(path, file);
+        EXPECT_FALSE(PackageMatchesRecord(path, changed)) << c.what;
+        EXPECT_EQ(PackageProblem(path, changed), c.problem) << c.what;
+    }
 }
 
 // Someone who can write in the program folder swaps things in while the

@@ -348,6 +348,33 @@ TEST_F(WorkbookModel, CutMovesContentsFormatsAndMerges)
     EXPECT_FALSE(sheet.styleAt(12, 13).fill.has_value());
 }
 
+// The sheet keeps the last cell it reached for the next write; a cell
+// cleared or moved away from under it is a new, empty cell when written
+// again (the sanitizer run catches one used after it went).
+TEST_F(WorkbookModel, CellsClearedOrMovedAwayAreNewCellsWhenWrittenAgain)
+{
+    sheet.Range("B2").SetValue("first");
+    sheet.Range("C2").SetValue("second");
+    sheet.Range("B2:C2").Clear();
+    sheet.Range("C2").Font().SetBold(true);
+    EXPECT_TRUE(sheet.Range("C2").Value().isEmpty());
+    sheet.Range("C2").SetValue("again");
+    EXPECT_EQ(sheet.Range("C2").Value(), Variant("again"));
+    EXPECT_TRUE(sheet.styleAt(2, 3).font.bold);
+    EXPECT_TRUE(sheet.Range("B2").Value().isEmpty());
+
+    sheet.Range("D5").SetValue("moving");
+    sheet.Range("D5").Cut(sheet.Cells(7, 4));
+    sheet.Range("D5").SetValue("back");
+    sheet.Range("E9").SetValue("under");
+    sheet.Range("D7").Cut(sheet.Cells(9, 5));
+    sheet.Range("E9").Interior().SetColor(Rgb(0, 0, 255));
+    EXPECT_EQ(sheet.Range("D5").Value(), Variant("back"));
+    EXPECT_TRUE(sheet.Range("D7").Value().isEmpty());
+    EXPECT_EQ(sheet.Range("E9").Value(), Variant("moving"));
+    EXPECT_EQ(sheet.styleAt(9, 5).fill, Rgb(0, 0, 255));
+}
+
 TEST_F(WorkbookModel, ValidationAndConditions)
 {
     sheet.Range("D10:D12").Validation().Add(xlValidateList, xlValidAlertInformation, xlBetween, "Yr,Mnth");
