@@ -1,22 +1,29 @@
 #include "home/HomePictures.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/PictureAhead.h"
 #include "platform/forms/Twips.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace HomePictures {
 namespace {
 
-QPixmap Blank(double widthTwips, double heightTwips, const QColor& fill = Qt::transparent)
+// Drawn into an image, so a picture can be drawn ahead on a worker thread;
+// in the formats a pixmap takes for an opaque or a clear fill, so it looks
+// the same either way.
+QImage Blank(double widthTwips, double heightTwips, const QColor& fill = Qt::transparent)
 {
-    QPixmap picture(Twips::ToPixels(widthTwips), Twips::ToPixels(heightTwips));
+    QImage picture(Twips::ToPixels(widthTwips), Twips::ToPixels(heightTwips),
+                   fill.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     picture.fill(fill);
     return picture;
 }
@@ -135,16 +142,16 @@ void Footer(QPainter& painter, const QRectF& area, const std::string& footer)
 // The strip of the pyramid picture below the item total and its subtitle,
 // which the home form lays over the picture's lower part: they end 6955
 // twips below the picture's top.
-QRectF FooterArea(const QPixmap& picture)
+QRectF FooterArea(const QImage& picture)
 {
     const double top = Twips::ToPixels(6970);
     return QRectF(4, top, picture.width() - 8, picture.height() - top);
 }
 
 // A row of named tiles on a soft panel: the pop-up pictures of the tiers.
-QPixmap Tiles(double widthTwips, double heightTwips, const std::vector<QString>& names, const QColor& color)
+QImage Tiles(double widthTwips, double heightTwips, const std::vector<QString>& names, const QColor& color)
 {
-    QPixmap picture = Blank(widthTwips, heightTwips);
+    QImage picture = Blank(widthTwips, heightTwips);
     QPainter painter(&picture);
     Smooth(painter);
     const QRectF area(0.5, 0.5, picture.width() - 1, picture.height() - 1);
@@ -173,11 +180,9 @@ const QColor Navy(43, 75, 133);
 const QColor Teal(36, 128, 128);
 const QColor Green(72, 140, 60);
 
-}  // namespace
-
-QPixmap SalesPyramid(const std::string& footer)
+QImage DrawSalesPyramid(const std::string& footer)
 {
-    QPixmap picture = Blank(9900, 7380);
+    QImage picture = Blank(9900, 7380);
     QPainter painter(&picture);
     Smooth(painter);
     Pyramid pyramid(painter, picture.width(), 20, 393, 300);
@@ -192,9 +197,9 @@ QPixmap SalesPyramid(const std::string& footer)
     return picture;
 }
 
-QPixmap AssessmentPyramid(const std::string& footer)
+QImage DrawAssessmentPyramid(const std::string& footer)
 {
-    QPixmap picture = Blank(9765, 7380);
+    QImage picture = Blank(9765, 7380);
     QPainter painter(&picture);
     Smooth(painter);
     Pyramid pyramid(painter, picture.width(), 18, 393, 300);
@@ -206,7 +211,7 @@ QPixmap AssessmentPyramid(const std::string& footer)
     return picture;
 }
 
-QPixmap BusinessStrategies()
+QImage DrawBusinessStrategies()
 {
     return Tiles(8565, 1140,
                  {"Increase Revenue", "Protect Revenue", "Expense Mgmt. (Current)", "Long-Term Cost Contnmnt",
@@ -214,7 +219,7 @@ QPixmap BusinessStrategies()
                  Navy);
 }
 
-QPixmap HRStrategies()
+QImage DrawHRStrategies()
 {
     return Tiles(8640, 1155,
                  {"Current HR Expense Mgmt.", "Leverage HR Time", "Attract the Best Talent",
@@ -223,7 +228,7 @@ QPixmap HRStrategies()
                  Teal);
 }
 
-QPixmap LifecycleAreas()
+QImage DrawLifecycleAreas()
 {
     return Tiles(11280, 945,
                  {"Recruiting", "Hiring", "Compensation", "Employee Benefits", "Payroll & Tax Admin",
@@ -232,9 +237,9 @@ QPixmap LifecycleAreas()
                  Green);
 }
 
-QPixmap StepMarker(double width, double height)
+QImage DrawStepMarker(double width, double height)
 {
-    QPixmap picture = Blank(width, height);
+    QImage picture = Blank(width, height);
     QPainter painter(&picture);
     Smooth(painter);
     const double w = picture.width();
@@ -254,9 +259,9 @@ QPixmap StepMarker(double width, double height)
     return picture;
 }
 
-QPixmap WordCloud()
+QImage DrawWordCloud()
 {
-    QPixmap picture = Blank(3000, 1875, Qt::white);
+    QImage picture = Blank(3000, 1875, Qt::white);
     QPainter painter(&picture);
     Smooth(painter);
     struct Word {
@@ -289,9 +294,9 @@ QPixmap WordCloud()
     return picture;
 }
 
-QPixmap FirmLogo(const std::string& firmName)
+QImage DrawFirmLogo(const std::string& firmName)
 {
-    QPixmap picture = Blank(4635, 660);
+    QImage picture = Blank(4635, 660);
     QPainter painter(&picture);
     Smooth(painter);
     const double h = picture.height();
@@ -316,9 +321,9 @@ QPixmap FirmLogo(const std::string& firmName)
     return picture;
 }
 
-QPixmap StartPicture()
+QImage DrawStartPicture()
 {
-    QPixmap picture = Blank(2745, 3885, Qt::white);
+    QImage picture = Blank(2745, 3885, Qt::white);
     QPainter painter(&picture);
     Smooth(painter);
     Pyramid pyramid(painter, picture.width(), 20, 230, 88);
@@ -330,6 +335,116 @@ QPixmap StartPicture()
     painter.setPen(Navy);
     painter.drawText(QRectF(0, 234, picture.width(), 24), Qt::AlignCenter, "HR-to-P&L Business Value");
     return picture;
+}
+
+QImage Draw(Ahead picture, const std::string& input)
+{
+    switch (picture) {
+    case Ahead::StartPicture:
+        return DrawStartPicture();
+    case Ahead::FirmLogo:
+        return DrawFirmLogo(input);
+    case Ahead::WordCloud:
+        return DrawWordCloud();
+    case Ahead::SalesPyramid:
+        return DrawSalesPyramid(input);
+    case Ahead::AssessmentPyramid:
+        return DrawAssessmentPyramid(input);
+    }
+    return {};
+}
+
+struct Drawing {
+    std::string input;
+    PictureAhead picture;
+};
+
+// The pictures drawn ahead and not yet taken; kept on the GUI thread only.
+std::map<Ahead, Drawing>& Pending()
+{
+    static std::map<Ahead, Drawing> pending;
+    return pending;
+}
+
+// A drawing still under way when the application goes is waited for while
+// the fonts it uses are still there.
+void DropPending()
+{
+    Pending().clear();
+}
+
+QPixmap TakenOrDrawn(Ahead picture, const std::string& input)
+{
+    auto& pending = Pending();
+    auto found = pending.find(picture);
+    if (found != pending.end()) {
+        Drawing drawing = std::move(found->second);
+        pending.erase(found);
+        if (drawing.input == input) {
+            QPixmap taken = drawing.picture.Take();
+            if (!taken.isNull())
+                return taken;
+        }
+    }
+    return QPixmap::fromImage(Draw(picture, input));
+}
+
+}  // namespace
+
+QPixmap SalesPyramid(const std::string& footer)
+{
+    return TakenOrDrawn(Ahead::SalesPyramid, footer);
+}
+
+QPixmap AssessmentPyramid(const std::string& footer)
+{
+    return TakenOrDrawn(Ahead::AssessmentPyramid, footer);
+}
+
+QPixmap BusinessStrategies()
+{
+    return QPixmap::fromImage(DrawBusinessStrategies());
+}
+
+QPixmap HRStrategies()
+{
+    return QPixmap::fromImage(DrawHRStrategies());
+}
+
+QPixmap LifecycleAreas()
+{
+    return QPixmap::fromImage(DrawLifecycleAreas());
+}
+
+QPixmap StepMarker(double width, double height)
+{
+    return QPixmap::fromImage(DrawStepMarker(width, height));
+}
+
+QPixmap WordCloud()
+{
+    return TakenOrDrawn(Ahead::WordCloud, {});
+}
+
+QPixmap FirmLogo(const std::string& firmName)
+{
+    return TakenOrDrawn(Ahead::FirmLogo, firmName);
+}
+
+QPixmap StartPicture()
+{
+    return TakenOrDrawn(Ahead::StartPicture, {});
+}
+
+void DrawAhead(Ahead picture, const std::string& input)
+{
+    static const bool dropsAtTheEnd = (qAddPostRoutine(DropPending), true);
+    (void)dropsAtTheEnd;
+    auto& pending = Pending();
+    auto found = pending.find(picture);
+    if (found != pending.end() && found->second.input == input)
+        return;
+    pending[picture] = {input, PictureAhead([picture, input] { return Draw(picture, input); })};
 }
 
 }  // namespace HomePictures

@@ -29,4 +29,11 @@ QPixmap WordCloud();
 QPixmap FirmLogo(const std::string& firmName);
 QPixmap StartPicture();
 
+// The pictures the start-up shows first, started on worker threads so that
+// they are drawn while the forms are built. The function of the same name
+// hands over the one drawn ahead when it is next called with the same input
+// (the footer, the firm's name), and draws anew otherwise.
+enum class Ahead { StartPicture, FirmLogo, WordCloud, SalesPyramid, AssessmentPyramid };
+void DrawAhead(Ahead picture, const std::string& input = {});
+
 }  // namespace HomePictures

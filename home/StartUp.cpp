@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/RankingTaskList.h"
+#include "home/HomePictures.h"
 #include "home/frmHome.h"
 #include "home/frmSplash3.h"
 #include "platform/Clock.h"
@@ -50,6 +51,12 @@ void StartWithEditionSwitches()
         ShowSelectedSolutionsAndImpact = Preferences::Read(Preferences::Key::ShowSelectedSolutionsAndImpact);
     }
 
+    // The pictures shown first are drawn on worker threads meanwhile.
+    if (IsSalesEdition)
+        HomePictures::DrawAhead(HomePictures::Ahead::FirmLogo, PEOnameFormal);
+    else
+        HomePictures::DrawAhead(HomePictures::Ahead::StartPicture);
+    HomePictures::DrawAhead(HomePictures::Ahead::WordCloud);
     frmSplash3::instance().Show();
     // the start-up benchmark times the program's own work, without the wait
     if (!FirstPaintProbe::Active())

@@ -191,6 +191,15 @@ void frmHome::FillItemList()
     Twips::SetTop(Label14, Twips::Top(Label3) - height - 100);
 }
 
+std::string frmHome::PyramidFooter()
+{
+    std::string footer;
+    for (int row = 1; row <= 540; ++row)
+        if (Qendraarray(row, 0) != Variant())
+            footer += (footer.empty() ? "" : " | ") + Qendraarray(row, 0).toString();
+    return footer;
+}
+
 // The edition's pyramid, its footer listing the catalogue by vertical bars.
 // Only the picture the edition shows is drawn (drawing both slowed the
 // start); the other is drawn when the edition switch first shows it.
@@ -198,10 +207,7 @@ void frmHome::ApplyEditionPicture()
 {
     FormImage* shown = Image1[IsSalesEdition ? 0 : 1];
     if (shown->Picture().isNull()) {
-        std::string footer;
-        for (int row = 1; row <= 540; ++row)
-            if (Qendraarray(row, 0) != Variant())
-                footer += (footer.empty() ? "" : " | ") + Qendraarray(row, 0).toString();
+        const std::string footer = PyramidFooter();
         shown->SetPicture(IsSalesEdition ? HomePictures::SalesPyramid(footer)
                                          : HomePictures::AssessmentPyramid(footer));
     }

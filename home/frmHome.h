@@ -255,6 +255,8 @@ private:
     void SetPanelTexts();
     void FillItemList();
     void ApplyEditionPicture();
+    // The catalogue's items separated by vertical bars, the pyramid's footer.
+    static std::string PyramidFooter();
     void SetPanel(int Index, bool open);
     void ResetPointerFeedback();
     Dashboard::View DashboardView() const;

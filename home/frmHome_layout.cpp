@@ -47,6 +47,11 @@ void PlaceOptionButtons(const std::array<QRadioButton*, 2>& options, double text
 
 frmHome::frmHome()
 {
+    // The edition's pyramid is drawn on a worker thread while the form is
+    // built; the catalogue it lists is loaded by now.
+    HomePictures::DrawAhead(IsSalesEdition ? HomePictures::Ahead::SalesPyramid
+                                           : HomePictures::Ahead::AssessmentPyramid,
+                            PyramidFooter());
     SetClientSize(15795, 10395);
     SetWindowState(vbMaximized);
     BuildControls();

@@ -83,6 +83,10 @@ bool SaveSetting(const std::string& application, const std::string& section, con
     QSettings::Status status = QSettings::NoError;
     {
         QSettings store(file, QSettings::IniFormat);
+        // The value the file already holds is not written again: the start
+        // sets several that rarely change, and each write replaces the file.
+        if (store.status() == QSettings::NoError && store.value(name).toString() == text && store.contains(name))
+            return true;
         store.setValue(name, text);
         store.sync();
         status = store.status();

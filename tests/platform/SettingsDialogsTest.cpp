@@ -73,6 +73,36 @@ TEST(Settings, AWriteFailsOnlyWhenTheValueDidNotReachTheFile)
     EXPECT_FALSE(saved);
 }
 
+// The value the file holds already leaves the file untouched; any other
+// value, or a file the store cannot read, is written.
+TEST(Settings, TheValueTheFileHoldsIsNotWrittenAgain)
+{
+    const std::string file = TestDoubles::configFolder() + "/Vureder7.ini";
+    struct Case {
+        const char* name;
+        const char* contents;
+        const char* value;
+        bool rewritten;
+    } cases[] = {
+        {"the same value", "[Mode]\nAutoSave=False\n\n\n", "False", false},
+        {"another value", "[Mode]\nAutoSave=False\n\n\n", "True", true},
+        {"the same value in another section", "[Other]\nAutoSave=False\n\n\n", "False", true},
+        {"the same value in a file with a broken line", "[Mode]\nAutoSave=False\n[Broken\n", "False", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::trunc) << c.contents;
+        EXPECT_TRUE(Settings::SaveSetting("Vureder7", "Mode", "AutoSave", c.value));
+        std::ifstream in(file);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (c.rewritten)
+            EXPECT_NE(written, c.contents);
+        else
+            EXPECT_EQ(written, c.contents);
+        EXPECT_EQ(Settings::GetSetting("Vureder7", "Mode", "AutoSave"), c.value);
+    }
+}
+
 TEST(Dialogs, BoxesAreRecordedAndAnsweredFromTheQueue)
 {
     auto& d = TestDoubles::dialogs();
