@@ -10,6 +10,7 @@
 #include "platform/EndProgram.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ImageReaders.h"
 #include "survey/frmSurvey.h"
 
 namespace PublicVariables {
@@ -51,7 +52,9 @@ void StartWithEditionSwitches()
         ShowSelectedSolutionsAndImpact = Preferences::Read(Preferences::Key::ShowSelectedSolutionsAndImpact);
     }
 
-    // The pictures shown first are drawn on worker threads meanwhile.
+    // The pictures shown first are drawn, and the image readers that the
+    // forms' first icon needs are loaded, on worker threads meanwhile.
+    ImageReaders::LoadAhead();
     if (IsSalesEdition)
         HomePictures::DrawAhead(HomePictures::Ahead::FirmLogo, PEOnameFormal);
     else
