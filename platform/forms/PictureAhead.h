@@ -8,9 +8,10 @@
 
 // A fixed picture drawn on a worker thread while the program goes on with
 // its start, and handed over when a control takes it: its drawing is then
-// not on the way to the window's first paint. It is drawn into an image,
-// the picture type that may be painted off the GUI thread; the pixmap is
-// made on the GUI thread when it is taken.
+// not on the way to the window's first paint. Pictures are drawn one after
+// the other on one thread, which keeps the fonts they share. Each is drawn
+// into an image, the picture type that may be painted off the GUI thread;
+// the pixmap is made on the GUI thread when it is taken.
 class PictureAhead {
 public:
     PictureAhead() = default;
