@@ -29,7 +29,7 @@ QPixmap WordCloud();
 QPixmap FirmLogo(const std::string& firmName);
 QPixmap StartPicture();
 
-// The pictures the start-up shows first, started on worker threads so that
+// The pictures the start-up shows first, started on a worker thread so that
 // they are drawn while the forms are built. The function of the same name
 // hands over the one drawn ahead when it is next called with the same input
 // (the footer, the firm's name), and draws anew otherwise.

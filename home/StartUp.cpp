@@ -52,8 +52,8 @@ void StartWithEditionSwitches()
         ShowSelectedSolutionsAndImpact = Preferences::Read(Preferences::Key::ShowSelectedSolutionsAndImpact);
     }
 
-    // The pictures shown first are drawn, and the image readers that the
-    // forms' first icon needs are loaded, on worker threads meanwhile.
+    // Meanwhile the pictures shown first are drawn, and the image readers
+    // that the forms' first icon needs are loaded, on worker threads.
     ImageReaders::LoadAhead();
     if (IsSalesEdition)
         HomePictures::DrawAhead(HomePictures::Ahead::FirmLogo, PEOnameFormal);

@@ -84,8 +84,9 @@ bool SaveSetting(const std::string& application, const std::string& section, con
     {
         QSettings store(file, QSettings::IniFormat);
         // The value the file already holds is not written again: the start
-        // sets several that rarely change, and each write replaces the file.
-        if (store.status() == QSettings::NoError && store.value(name).toString() == text && store.contains(name))
+        // stores a preference that rarely changes, and a write replaces the
+        // whole file.
+        if (store.status() == QSettings::NoError && store.contains(name) && store.value(name).toString() == text)
             return true;
         store.setValue(name, text);
         store.sync();
