@@ -3,6 +3,7 @@
 #include "platform/Variant.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -209,5 +210,22 @@ Variant CalcTaskHoursPerYear(const Variant& Row, const Variant& Employees, const
                              const Variant& Terminations, const Variant& UnemploymentClaims,
                              const Variant& ContestedClaims, const Variant& Injuries, const Variant& LegalActions,
                              const Variant& SafetyRiskFactor, const Variant& DisciplinaryIssues);
+
+// The same formula with the factors read once, for the hours of many tasks
+// in a row: hoursOf(row) is CalcTaskHoursPerYear of that row and the same
+// factors.
+class TaskHoursFormula {
+public:
+    TaskHoursFormula(const Variant& Employees, const Variant& WorkStates, const Variant& PayPeriods,
+                     const Variant& PayrollService, const Variant& NewHires, const Variant& Terminations,
+                     const Variant& UnemploymentClaims, const Variant& ContestedClaims, const Variant& Injuries,
+                     const Variant& LegalActions, const Variant& SafetyRiskFactor, const Variant& DisciplinaryIssues);
+    // Row 0 to LastProfileRow of TimeArray.
+    Variant hoursOf(int row) const;
+
+private:
+    std::optional<double> E_, S_, P_, H_, X_, C_, K_, J_, L_, R_, D_;
+    bool internalPayroll_;
+};
 
 }  // namespace PublicVariables

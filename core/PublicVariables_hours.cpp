@@ -57,6 +57,50 @@ Number PerTwenty(Number a)
 
 }  // namespace
 
+TaskHoursFormula::TaskHoursFormula(const Variant& Employees, const Variant& WorkStates, const Variant& PayPeriods,
+                                   const Variant& PayrollService, const Variant& NewHires, const Variant& Terminations,
+                                   const Variant& UnemploymentClaims, const Variant& ContestedClaims,
+                                   const Variant& Injuries, const Variant& LegalActions,
+                                   const Variant& SafetyRiskFactor, const Variant& DisciplinaryIssues)
+    : E_(Value(Employees)),
+      S_(Value(WorkStates)),
+      P_(Value(PayPeriods)),
+      H_(Value(NewHires)),
+      X_(Value(Terminations)),
+      C_(Value(UnemploymentClaims)),
+      K_(Value(ContestedClaims)),
+      J_(Value(Injuries)),
+      L_(Value(LegalActions)),
+      R_(Value(SafetyRiskFactor)),
+      D_(Value(DisciplinaryIssues)),
+      internalPayroll_(PayrollService.isText() && PayrollService.text() == "No")
+{
+}
+
+Variant TaskHoursFormula::hoursOf(int row) const
+{
+    auto T = [&](int column) { return Value(TimeArray(row, column)); };
+
+    Hours h;
+    h.add({PerTwenty(Product(E_, T(1)))});
+    // The payroll step counts as one: any failing factor drops all three terms.
+    const int perPeriod = internalPayroll_ ? 2 : 3;
+    const int perState = internalPayroll_ ? 4 : 5;
+    const int perYear = internalPayroll_ ? 6 : 7;
+    h.add({PerTwenty(Product(Product(E_, P_), T(perPeriod))), Product(S_, T(perState)),
+           PerTwenty(Product(E_, T(perYear)))});
+    h.add({PerTwenty(Product(E_, T(8)))});
+    h.add({Product(H_, T(9))});
+    h.add({Product(X_, T(10))});
+    h.add({Product(C_, T(11))});
+    h.add({Product(K_, T(12))});
+    h.add({PerTwenty(Product(Product(E_, R_), T(13)))});
+    h.add({Product(J_, T(14))});
+    h.add({Product(L_, T(15))});
+    h.add({Product(D_, T(16))});
+    return h.result();
+}
+
 Variant CalcTaskHoursPerYear(const Variant& Row, const Variant& Employees, const Variant& WorkStates,
                              const Variant& PayPeriods, const Variant& PayrollService, const Variant& NewHires,
                              const Variant& Terminations, const Variant& UnemploymentClaims,
@@ -66,39 +110,10 @@ Variant CalcTaskHoursPerYear(const Variant& Row, const Variant& Employees, const
     const auto row = Numbers::ToInteger16(Row);
     if (!row || *row < 0 || *row > LastProfileRow)
         return Variant();  // every step reads the row: all of them fail
-    auto T = [&](int column) { return Value(TimeArray(*row, column)); };
-
-    const Number E = Value(Employees);
-    const Number S = Value(WorkStates);
-    const Number P = Value(PayPeriods);
-    const Number H = Value(NewHires);
-    const Number X = Value(Terminations);
-    const Number C = Value(UnemploymentClaims);
-    const Number K = Value(ContestedClaims);
-    const Number J = Value(Injuries);
-    const Number L = Value(LegalActions);
-    const Number R = Value(SafetyRiskFactor);
-    const Number D = Value(DisciplinaryIssues);
-
-    Hours h;
-    h.add({PerTwenty(Product(E, T(1)))});
-    // The payroll step counts as one: any failing factor drops all three terms.
-    const bool internalPayroll = PayrollService.isText() && PayrollService.text() == "No";
-    const int perPeriod = internalPayroll ? 2 : 3;
-    const int perState = internalPayroll ? 4 : 5;
-    const int perYear = internalPayroll ? 6 : 7;
-    h.add({PerTwenty(Product(Product(E, P), T(perPeriod))), Product(S, T(perState)),
-           PerTwenty(Product(E, T(perYear)))});
-    h.add({PerTwenty(Product(E, T(8)))});
-    h.add({Product(H, T(9))});
-    h.add({Product(X, T(10))});
-    h.add({Product(C, T(11))});
-    h.add({Product(K, T(12))});
-    h.add({PerTwenty(Product(Product(E, R), T(13)))});
-    h.add({Product(J, T(14))});
-    h.add({Product(L, T(15))});
-    h.add({Product(D, T(16))});
-    return h.result();
+    return TaskHoursFormula(Employees, WorkStates, PayPeriods, PayrollService, NewHires, Terminations,
+                            UnemploymentClaims, ContestedClaims, Injuries, LegalActions, SafetyRiskFactor,
+                            DisciplinaryIssues)
+        .hoursOf(*row);
 }
 
 }  // namespace PublicVariables

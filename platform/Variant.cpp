@@ -49,7 +49,7 @@ std::string Variant::toString() const
     return {};
 }
 
-std::optional<double> Variant::asNumber() const
+std::optional<double> Variant::otherAsNumber() const
 {
     switch (kind()) {
     case Kind::Empty: return 0.0;
@@ -59,11 +59,6 @@ std::optional<double> Variant::asNumber() const
     case Kind::Boolean: return std::get<BoolValue>(value_).value ? -1.0 : 0.0;
     }
     return std::nullopt;
-}
-
-double Variant::toNumber() const
-{
-    return asNumber().value_or(0.0);
 }
 
 bool Variant::operator==(const Variant& other) const

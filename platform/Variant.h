@@ -38,9 +38,18 @@ public:
     std::string toString() const;
     // The cell in arithmetic: nothing, the empty text and text that is no
     // number count as 0; Booleans are -1 and 0.
-    double toNumber() const;
+    double toNumber() const { return asNumber().value_or(0.0); }
     // The number a cell holds, if it holds one or a text that reads as one.
-    std::optional<double> asNumber() const;
+    // Inline, as it is read for every cell of the tables that the hours and
+    // the reports go through.
+    std::optional<double> asNumber() const
+    {
+        if (const auto* n = std::get_if<int16_t>(&value_))
+            return static_cast<double>(*n);
+        if (const auto* d = std::get_if<double>(&value_))
+            return *d;
+        return otherAsNumber();
+    }
 
     // Comparison of the profile: text to text exactly; nothing equals the
     // empty text and 0; a number never equals a non-empty text; numbers by
@@ -49,6 +58,9 @@ public:
     bool operator!=(const Variant& other) const { return !(*this == other); }
 
 private:
+    // asNumber() of the kinds other than the two numbers.
+    std::optional<double> otherAsNumber() const;
+
     struct BoolValue {
         bool value;
         bool operator==(const BoolValue&) const = default;

@@ -3,6 +3,7 @@
 #include "core/PublicVariables.h"
 #include "platform/Numbers.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -77,35 +78,42 @@ void Store(int column, const Variant& value)
 
 void RefreshTaskHours(const HoursFactors& factors)
 {
-    // A factor typed as a number is read once here, not once per row: as a
-    // number it gives the formula the same value, and a text that is no
-    // number (the payroll answer "No") stays as it is.
-    HoursFactors f = factors;
-    for (Variant& factor : f)
-        if (factor.isText())
-            if (const auto number = factor.asNumber())
-                factor = Variant(*number);
+    // The factors are read once for all rows, not once per row. Computing a
+    // row's hours raises no error, so each row goes from its old value to
+    // its hours in one step: the zero it was first set to was never seen,
+    // and a walk over the table is saved.
+    const HoursFactors& f = factors;
+    const PV::TaskHoursFormula formula(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]);
     for (int row = 1; row <= PV::LastProfileRow; ++row)
-        PV::TimeArray(row, 18) = Variant(int16_t{0});
-    for (int row = 1; row <= PV::LastProfileRow; ++row)
-        PV::TimeArray(row, 18) = PV::CalcTaskHoursPerYear(Variant(static_cast<int16_t>(row)), f[0], f[1], f[2], f[3],
-                                                          f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11]);
+        PV::TimeArray(row, 18) = formula.hoursOf(row);
 }
 
-TaskRows::TaskRows()
+TaskRows::TaskRows() : slots_(std::bit_ceil(2 * static_cast<std::size_t>(PV::LastProfileRow)))
 {
-    rows_.reserve(static_cast<std::size_t>(PV::LastProfileRow));
-    for (int row = PV::LastProfileRow; row >= 1; --row)
-        if (PV::TimeArray(row, 0).isText())
-            rows_[PV::TimeArray(row, 0).text()] = row;
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
+        const Variant& task = PV::TimeArray(row, 0);
+        if (!task.isText())
+            continue;
+        // the first row of a text keeps it
+        if (Slot& slot = slots_[slotOf(task.text())]; slot.row == 0)
+            slot = {task.text(), row};
+    }
+}
+
+std::size_t TaskRows::slotOf(std::string_view text) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = std::hash<std::string_view>()(text) & mask;
+    while (slots_[at].row != 0 && slots_[at].text != text)
+        at = (at + 1) & mask;
+    return at;
 }
 
 int TaskRows::Of(const Variant& itemText) const
 {
     if (!itemText.isText())
         return 0;
-    const auto found = rows_.find(itemText.text());
-    return found == rows_.end() ? 0 : found->second;
+    return slots_[slotOf(itemText.text())].row;
 }
 
 }  // namespace TimeFactors

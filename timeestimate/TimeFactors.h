@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // The client's time factors in Qendraarray row 0 and the yearly task hours
 // they give.
@@ -35,8 +35,8 @@ std::optional<double> AcceptedFactor(int column, double value);
 // actions, safety risk factor, disciplinary issues.
 using HoursFactors = std::array<Variant, 12>;
 
-// TimeArray column 18 of rows 1-590: first 0, then each row's hours for
-// the factors.
+// TimeArray column 18 of rows 1-590: each row's hours for the factors
+// (nothing where no step of the formula could be computed).
 void RefreshTaskHours(const HoursFactors& factors);
 
 // The first TimeArray row of each task text: the join between an item of
@@ -49,7 +49,16 @@ public:
     int Of(const Variant& itemText) const;
 
 private:
-    std::unordered_map<std::string_view, int> rows_;
+    // An open-addressed table of the texts, made with one allocation and
+    // twice as many slots as rows: a join made for every command that
+    // prices the tasks.
+    struct Slot {
+        std::string_view text;
+        int row = 0;  // 0: free
+    };
+    // The slot of the text, or the free one where it would go.
+    std::size_t slotOf(std::string_view text) const;
+    std::vector<Slot> slots_;
 };
 
 }  // namespace TimeFactors

@@ -21,9 +21,11 @@ std::unique_ptr<Workbook> mnuNEWservicesHrsEst_Click()
     run.Do([&] { sheet.Range("E3").SetValue("New"); });
     WriteSummaryLabels(run, sheet);
 
-    for (const Role& role : Roles) {
+    const RoleItems proposed = ItemsOfRoles(ItemKind::Proposed);
+    for (std::size_t k = 0; k < Roles.size(); ++k) {
+        const Role& role = Roles[k];
         WriteHeading(run, sheet, FirstBlockRow, role.textColumn, "NEW Proposed Initiatives");
-        const double hours = WriteItems(run, sheet, FirstBlockRow + 1, role, ItemsOfRole(role.number, ItemKind::Proposed));
+        const double hours = WriteItems(run, sheet, FirstBlockRow + 1, role, proposed[k]);
         WriteTotalLine(run, sheet, 18, role, role.newCaption, hours);
         run.Do([&] { sheet.Cells(role.summaryRow, 5).SetValue(Variant(std::floor(hours))); });
     }

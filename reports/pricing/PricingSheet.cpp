@@ -27,22 +27,17 @@ bool IsBlank(const Variant& cell)
     return cell.isEmpty() || (cell.isText() && cell.text().empty());
 }
 
-bool IsItemOfRole(int row, int role, ItemKind kind)
+// Whether the row holds an item of that kind, whatever its role.
+bool IsItemOfKind(int row, ItemKind kind)
 {
-    // the cheap tests first: the role is a text read as a number
     if (IsBlank(PV::Qendraarray(row, 0)))
         return false;
     const bool ticked = PV::IsTicked(PV::Qendraarray(row, 1));
-    if (kind == ItemKind::Current) {
-        if (!ticked)
-            return false;
-    } else {
-        // Exactly the lower-case word: "Proposed" does not count.
-        const Variant& note = PV::Qendraarray(row, 6);
-        if (ticked || !note.isText() || !note.text().starts_with("proposed"))
-            return false;
-    }
-    return PV::Qendraarray(row, 25).toNumber() == role;
+    if (kind == ItemKind::Current)
+        return ticked;
+    // Exactly the lower-case word: "Proposed" does not count.
+    const Variant& note = PV::Qendraarray(row, 6);
+    return !ticked && note.isText() && note.text().starts_with("proposed");
 }
 
 void SetUpSheet(Run& run, Worksheet& sheet)
@@ -130,13 +125,19 @@ double ReliefFactor()
     return percent ? *percent / 100 : 0;
 }
 
-std::vector<int> ItemsOfRole(int role, ItemKind kind)
+RoleItems ItemsOfRoles(ItemKind kind)
 {
-    std::vector<int> rows;
+    RoleItems rows;
     WorksheetParts::ForEachSection([&](const std::string&, int first, int last) {
-        for (int row = first; row <= last; ++row)
-            if (IsItemOfRole(row, role, kind))
-                rows.push_back(row);
+        for (int row = first; row <= last; ++row) {
+            if (!IsItemOfKind(row, kind))
+                continue;
+            // the role is a text read as a number
+            const double role = PV::Qendraarray(row, 25).toNumber();
+            for (std::size_t k = 0; k < Roles.size(); ++k)
+                if (role == Roles[k].number)
+                    rows[k].push_back(row);
+        }
     });
     return rows;
 }

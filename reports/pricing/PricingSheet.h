@@ -59,11 +59,13 @@ void PrepareServiceHours();
 // holds no number.
 double ReliefFactor();
 
-// The catalogue rows of role `role` in section order that the client does
+// The catalogue rows of each role in section order that the client does
 // now (ticked in column 1), or that are proposed: not ticked, and the
-// comment begins with exactly "proposed" (case-sensitive).
+// comment begins with exactly "proposed" (case-sensitive). One walk over
+// the sections gives the rows of all roles, in the order of Roles.
 enum class ItemKind { Current, Proposed };
-std::vector<int> ItemsOfRole(int role, ItemKind kind);
+using RoleItems = std::array<std::vector<int>, 6>;
+RoleItems ItemsOfRoles(ItemKind kind);
 
 // The item's hours (Qendraarray column 50) in arithmetic: nothing, or a
 // text that is no number, counts as 0.

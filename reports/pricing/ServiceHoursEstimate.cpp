@@ -50,12 +50,11 @@ std::unique_ptr<Workbook> mnuServiceHoursEstimate_Click()
     WriteSummaryHeadings(run, sheet);
     WriteReliefLine(run, sheet, relief);
 
-    std::array<std::vector<int>, 6> current;
+    const RoleItems current = ItemsOfRoles(ItemKind::Current);
+    const RoleItems proposed = ItemsOfRoles(ItemKind::Proposed);
     std::size_t longest = 0;
-    for (std::size_t k = 0; k < Roles.size(); ++k) {
-        current[k] = ItemsOfRole(Roles[k].number, ItemKind::Current);
-        longest = std::max(longest, current[k].size());
-    }
+    for (const std::vector<int>& rows : current)
+        longest = std::max(longest, rows.size());
     // Three empty rows below the longest current list, the same row for
     // every role.
     const int newHeadingRow = longest == 0 ? 24 : 25 + static_cast<int>(longest);
@@ -65,8 +64,7 @@ std::unique_ptr<Workbook> mnuServiceHoursEstimate_Click()
         WriteHeading(run, sheet, FirstBlockRow, role.textColumn, "Current Initiatives");
         const double currentHours = WriteItems(run, sheet, FirstBlockRow + 1, role, current[k]);
         WriteHeading(run, sheet, newHeadingRow, role.textColumn, "NEW Proposed Initiatives");
-        const double proposedHours =
-            WriteItems(run, sheet, newHeadingRow + 1, role, ItemsOfRole(role.number, ItemKind::Proposed));
+        const double proposedHours = WriteItems(run, sheet, newHeadingRow + 1, role, proposed[k]);
 
         WriteTotalLine(run, sheet, 17, role, role.currentCaption, currentHours);
         WriteTotalLine(run, sheet, 18, role, role.newCaption, proposedHours);

@@ -265,6 +265,41 @@ TEST_F(ServiceEstimate, AutoSaveOffLeavesTheLastSavedPath)
     EXPECT_EQ(TestDoubles::shell().opened.size(), 1u);
 }
 
+// The role is read as a number, whatever kind of cell holds it: an item
+// of role 2 follows the HR items of its section (C24, before b3 of the next
+// section), of role 1 the payroll one, of role 6 the recruiter one; any
+// other reading lists it under no role.
+TEST_F(ServiceEstimate, AnItemIsListedUnderTheRoleItsCellReadsAs)
+{
+    PV::AutoSaveExcelFiles = false;
+    struct Case {
+        Variant role;
+        const char* listedAt;  // "" for nowhere
+    };
+    const Case cases[] = {
+        {Variant("2"), "C24"},        {Variant(" 2 "), "C24"},  {Variant(int16_t{2}), "C24"},
+        {Variant(2.0), "C24"},        {Variant("2.0"), "C24"},  {Variant("1"), "A23"},
+        {Variant(int16_t{6}), "M23"}, {Variant("2.5"), ""},     {Variant("HR"), ""},
+        {Variant(int16_t{7}), ""},    {Variant(int16_t{0}), ""}, {Variant(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role.toString());
+        PV::Qendraarray(noRole, 25) = c.role;
+        const auto book = ServiceHoursEstimates::mnuServiceHoursEstimate_Click();
+        ASSERT_TRUE(book);
+        const Worksheet& sheet = book->Worksheets(1);
+        std::string listedAt;
+        for (const auto& [at, cell] : sheet.cells())
+            if (cell.value.isText() && cell.value.text() == Item(noRole))
+                listedAt = ColumnLetters(at.second) + std::to_string(at.first);
+        EXPECT_EQ(listedAt, c.listedAt);
+        // the HR items of the next section move down past it, or stay
+        const CellData* b3Cell = sheet.cellAt(std::string(c.listedAt) == "C24" ? 25 : 24, 3);
+        ASSERT_TRUE(b3Cell);
+        EXPECT_EQ(b3Cell->value.text(), Item(b3));
+    }
+}
+
 using NewServicesEstimate = Profile;
 
 TEST_F(NewServicesEstimate, OnlyProposedItemsFromRow22WithTheirTotalsReadBack)
