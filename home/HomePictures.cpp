@@ -4,7 +4,6 @@
 #include "platform/forms/PictureAhead.h"
 #include "platform/forms/Twips.h"
 
-#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -366,13 +365,6 @@ std::map<Ahead, Drawing>& Pending()
     return pending;
 }
 
-// A drawing still under way when the application goes is waited for while
-// the fonts it uses are still there.
-void DropPending()
-{
-    Pending().clear();
-}
-
 QPixmap TakenOrDrawn(Ahead picture, const std::string& input)
 {
     auto& pending = Pending();
@@ -438,8 +430,6 @@ QPixmap StartPicture()
 
 void DrawAhead(Ahead picture, const std::string& input)
 {
-    static const bool dropsAtTheEnd = (qAddPostRoutine(DropPending), true);
-    (void)dropsAtTheEnd;
     auto& pending = Pending();
     auto found = pending.find(picture);
     if (found != pending.end() && found->second.input == input)
