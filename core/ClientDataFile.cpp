@@ -237,6 +237,17 @@ void ShowUnreadableFileMessage(const std::string& fileName, const TextFile::IoEr
                     Dialogs::vbOKOnly + Dialogs::vbCritical, product);
 }
 
+// A file over the size limit is not read: it is too large to be a data
+// file, which is no corruption of its lines.
+void ShowTooLargeFileMessage(const std::string& fileName, std::size_t limit)
+{
+    const std::string& product = PublicVariables::ProductLongName;
+    Dialogs::MsgBox("Your most recently saved " + product + " data file (" + fileName +
+                        ") is too large to be a data file (more than " + std::to_string(limit >> 20) +
+                        " MB), so it was not read.\r" + "A \"clean\" data file has been opened instead.",
+                    Dialogs::vbOKOnly + Dialogs::vbCritical, product);
+}
+
 void ShowMismatchMessage(const std::string& fileName)
 {
     const std::string& product = PublicVariables::ProductLongName;
@@ -354,15 +365,51 @@ std::string WithoutCharactersRefusedInName(std::string_view name)
     return kept;
 }
 
-std::string RefusedInNameMessage(const std::string& character)
+namespace {
+
+// "control character (such as a tab or a line break; here U+0009)", since
+// one shows as nothing; empty for any other character.
+std::string ControlCharacterWords(const std::string& character)
 {
     const std::u32string c = TextFile::CodePoints(character);
-    if (c.size() == 1 && IsControl(c[0])) {
-        char code[8];
-        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c[0]));
-        return std::string("A control character (such as a tab or a line break; here U+") + code +
-               ") cannot be used in the client's name.  Please retype the name without it.";
-    }
+    if (c.size() != 1 || !IsControl(c[0]))
+        return {};
+    char code[8];
+    std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c[0]));
+    return std::string("control character (such as a tab or a line break; here U+") + code + ")";
+}
+
+// A client's name in a file written before the name box refused control
+// characters can hold one. Nobody is typing it, so no box asks to retype
+// it: the load says so once and leaves the character out, so that the
+// screens, the workbooks and the next save have the name without it.
+void TakeClientNameWithoutRefusedCharacters(const std::string& fileName)
+{
+    const Variant& name = Qendraarray(0, 6);
+    if (!name.isText())
+        return;
+    const std::string refused = FirstCharacterRefusedInName(name.text());
+    if (refused.empty())
+        return;
+    const std::string control = ControlCharacterWords(refused);
+    const std::string kept = WithoutCharactersRefusedInName(name.text());
+    const std::string& product = PublicVariables::ProductLongName;
+    Dialogs::MsgBox("The client's name in the " + product + " data file (" + fileName + ") holds " +
+                        (control.empty() ? "the character \"" + refused + "\"" : "a " + control) +
+                        ", which a client's name cannot hold.  It is left out: the screens and the workbooks "
+                        "show the name as \"" +
+                        kept + "\".",
+                    Dialogs::vbOKOnly + Dialogs::vbExclamation, product);
+    Qendraarray(0, 6) = Variant(kept);
+}
+
+}  // namespace
+
+std::string RefusedInNameMessage(const std::string& character)
+{
+    const std::string control = ControlCharacterWords(character);
+    if (!control.empty())
+        return "A " + control + " cannot be used in the client's name.  Please retype the name without it.";
     return CannotHoldMessage(character);
 }
 
@@ -424,6 +471,7 @@ bool RestoreProfile(const std::string* fileText)
         ForEachAnswerCell(0, [](int row, int column) { Qendraarray(row, column) = QendraarrayFromFile(row, column); });
         for (int column = 7; column <= LastColumn; ++column)
             Qendraarray(0, column) = QendraarrayFromFile(0, column);
+        TakeClientNameWithoutRefusedCharacters(fileName);
     }
     TakeCompanyRecord();
     g_rejected = cleanStart;
@@ -440,10 +488,15 @@ bool ReadProfile(bool& cleanStart)
         return false;
     std::string text;
     TextFile::IoError error;
-    const bool read = TextFile::Read(path, text, error, 64u << 20, &g_stamp);
-    if (!read && error.number != 0) {
+    constexpr std::size_t limit = 64u << 20;
+    const bool read = TextFile::Read(path, text, error, limit, &g_stamp);
+    if (!read) {
         // Nothing was read, so there is nothing to compare with the catalogue.
-        ShowUnreadableFileMessage(FileNameOf(path), error);
+        // Without an error number the size stopped the reading.
+        if (error.number != 0)
+            ShowUnreadableFileMessage(FileNameOf(path), error);
+        else
+            ShowTooLargeFileMessage(FileNameOf(path), limit);
         ClearRows(QendraarrayFromFile, 0);
         PublicVariables::ErrorStage = 2;
         ForEachAnswerCell(1, [](int row, int column) { Qendraarray(row, column) = Variant(); });
@@ -452,7 +505,7 @@ bool ReadProfile(bool& cleanStart)
         cleanStart = true;
         return true;
     }
-    cleanStart = RestoreProfile(read ? &text : nullptr);
+    cleanStart = RestoreProfile(&text);
     return true;
 }
 

@@ -164,7 +164,9 @@ std::string LayoutProblem(const ImportTable& table)
 {
     const int e = ItemBlockEnd(table);
     if (e == FirstItemRow)
-        return "The cell " + Cell(FirstItemRow, 1) + ", where the survey's first item stands, is empty.";
+        // Only the first sheet is read: the usual cause is another sheet in front of the survey.
+        return "The cell " + Cell(FirstItemRow, 1) +
+               ", where the survey's first item stands, is empty: the survey must be the workbook's first sheet.";
     for (int r = FirstItemRow; r < e; ++r) {
         const Variant& item = table(r, SurveyWorkbook::ItemTextColumn);
         if (!table(r, 1).isText() && !(item.isText() && Filled(item)))

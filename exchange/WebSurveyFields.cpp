@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace WebSurveyFields {
 namespace {
@@ -83,15 +84,64 @@ std::string AfterCharacters(const std::string& s, std::size_t count)
 
 constexpr std::string_view AnswerMark = ": on";
 
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view Utf16BigEndianMark = "\xFE\xFF";
+
+// UTF-16 units as UTF-8; nothing for an odd byte or a surrogate without
+// its partner.
+std::optional<std::string> FromUtf16(std::string_view bytes, bool bigEndian)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto unit = [&](std::size_t at) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return bigEndian ? (first << 8 | second) : (second << 8 | first);
+    };
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        char32_t c = unit(at);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return std::nullopt;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (at + 2 >= bytes.size())
+                return std::nullopt;
+            const char32_t low = unit(at + 2);
+            if (low < 0xDC00 || low > 0xDFFF)
+                return std::nullopt;
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            at += 2;
+        }
+        TextFile::AppendUtf8(out, c);
+    }
+    return out;
+}
+
 }  // namespace
 
-std::string Decode(std::string_view bytes)
+std::string_view MarkedEncoding(std::string_view bytes)
 {
-    if (IsValidUtf8(bytes)) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-            bytes.remove_prefix(3);
-        return std::string(bytes);
+    if (bytes.substr(0, 3) == Utf8Mark)
+        return "UTF-8";
+    if (bytes.substr(0, 2) == Utf16LittleEndianMark || bytes.substr(0, 2) == Utf16BigEndianMark)
+        return "UTF-16";
+    return {};
+}
+
+std::optional<std::string> Decode(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == Utf8Mark) {
+        bytes.remove_prefix(3);
+        return IsValidUtf8(bytes) ? std::optional<std::string>(bytes) : std::nullopt;
     }
+    if (bytes.substr(0, 2) == Utf16LittleEndianMark)
+        return FromUtf16(bytes.substr(2), false);
+    if (bytes.substr(0, 2) == Utf16BigEndianMark)
+        return FromUtf16(bytes.substr(2), true);
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
     return TextFile::FromWindows1252(bytes);
 }
 
@@ -175,8 +225,13 @@ Answers ReadAnswers(const Fields& fields, const std::vector<std::string>& itemTe
         return out;
     }
     std::vector<std::string> table(LastAnswerField + 1);
-    for (std::size_t k = 0; k < fields.fields.size() && k < table.size(); ++k)
+    std::vector<bool> heldNul(table.size());
+    for (std::size_t k = 0; k < fields.fields.size() && k < table.size(); ++k) {
         table[k] = fields.fields[k];
+        const auto nul = std::remove(table[k].begin(), table[k].end(), '\0');
+        heldNul[k] = nul != table[k].end();
+        table[k].erase(nul, table[k].end());
+    }
 
     int start = 0;
     for (int k = 0; k <= LastAnswerField; ++k)
@@ -202,10 +257,17 @@ Answers ReadAnswers(const Fields& fields, const std::vector<std::string>& itemTe
             field += ", ";
             field += next;
             next.clear();
+            if (heldNul[static_cast<std::size_t>(k + j)]) {
+                heldNul[static_cast<std::size_t>(k)] = true;
+                heldNul[static_cast<std::size_t>(k + j)] = false;
+            }
             if (last)
                 break;
         }
     }
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (heldNul[k] && out.answersWithNul++ == 0)
+            out.firstWithNul = table[k];
 
     for (std::size_t row = 1; row < itemTexts.size(); ++row) {
         const std::string& item = itemTexts[row];

@@ -18,9 +18,14 @@ inline constexpr int LastAnswerField = 2000;
 // A web-survey file larger than this is not read.
 inline constexpr std::size_t MaxFileBytes = 8u << 20;
 
-// UTF-8 when the bytes are valid UTF-8 (a byte-order mark is dropped),
-// otherwise Windows-1252.
-std::string Decode(std::string_view bytes);
+// The text of a file's bytes. A byte-order mark names the encoding (UTF-8,
+// UTF-16 little- or big-endian, as editors save "Unicode" text) and is
+// dropped; nothing when the bytes after it are no such text. Without a mark:
+// UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
+std::optional<std::string> Decode(std::string_view bytes);
+// The encoding a byte-order mark at the start names ("UTF-8", "UTF-16");
+// empty without one.
+std::string_view MarkedEncoding(std::string_view bytes);
 
 // The fields of a text in comma-separated list form: a field ends at a
 // comma or a line end (CR LF, LF or CR); an empty line, or two commas in a
@@ -54,7 +59,9 @@ Header ReadHeader(const std::vector<std::string>& fields);
 // profile column) pairs to set, in order, up to a failure; when the answers
 // cannot be read, `failed` is set and `failedField` is the number of the
 // field being read, joined or searched ("2001" when the file holds more
-// fields than the table).
+// fields than the table). A NUL character inside an answer would keep it
+// from naming its item: it is left out, and the answers that held one are
+// counted, the first kept as read without it.
 struct Tick {
     int row;
     int column;
@@ -63,6 +70,8 @@ struct Answers {
     std::vector<Tick> ticks;
     bool failed = false;
     std::string failedField;
+    int answersWithNul = 0;
+    std::string firstWithNul;
 };
 Answers ReadAnswers(const Fields& fields, const std::vector<std::string>& itemTexts);
 

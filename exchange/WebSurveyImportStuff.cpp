@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -58,19 +59,83 @@ std::optional<std::string> ReadBytes(const std::string& path, bool& tooLarge)
     return bytes;
 }
 
-void TooLarge(const std::string& name)
+// "The file named NAME in the folder from which you ran the Korvex.exe file from".
+std::string FileInProgramFolder(const std::string& name)
 {
-    Dialogs::MsgBox("The file named " + name + " in the folder from which you ran the " +
-                        Instructions::ProgramFileName() + " file from is too large to be a web survey file (more than " +
-                        std::to_string(WebSurveyFields::MaxFileBytes >> 20) + " MB), so it was not read.",
-                    Dialogs::vbCritical, PV::ProductLongName);
+    return "The file named " + name + " in the folder from which you ran the " + Instructions::ProgramFileName() +
+           " file from";
+}
+
+void FileMessage(const std::string& text)
+{
+    Dialogs::MsgBox(text, Dialogs::vbCritical, PV::ProductLongName);
 }
 
 void NoFileNamed(const std::string& name)
 {
-    Dialogs::MsgBox("There was no file named " + name + " in the folder from which you ran the " +
-                        Instructions::ProgramFileName() + " file from.",
-                    Dialogs::vbCritical, PV::ProductLongName);
+    FileMessage("There was no file named " + name + " in the folder from which you ran the " +
+                Instructions::ProgramFileName() + " file from.");
+}
+
+void RefreshCount()
+{
+    frmHome::instance().ShowItemsChecked();
+}
+
+void FailedAnswers(const std::string& field)
+{
+    Dialogs::MsgBox("An unknown error occurred importing data from row " + field + " of the 'websurvey.txt' file.",
+                    Dialogs::vbOKOnly, PV::ProductLongName);
+    RefreshCount();
+}
+
+enum class SurveyFile { Header, Data };
+
+// The text of a web-survey file of the program folder; nothing, after its
+// message, when the file is missing or cannot be read as text.
+std::optional<std::string> ReadText(const std::string& name, SurveyFile file)
+{
+    const std::string path = PathInProgramFolder(name);
+    if (!IsFile(path)) {
+        NoFileNamed(name);
+        return std::nullopt;
+    }
+    bool tooLarge = false;
+    const std::optional<std::string> bytes = ReadBytes(path, tooLarge);
+    std::optional<std::string> text = bytes ? WebSurveyFields::Decode(*bytes) : std::nullopt;
+    if (text)
+        return text;
+    if (!bytes && !tooLarge && file == SurveyFile::Data) {
+        FailedAnswers("");
+        return std::nullopt;
+    }
+    if (tooLarge)
+        FileMessage(FileInProgramFolder(name) + " is too large to be a web survey file (more than " +
+                    std::to_string(WebSurveyFields::MaxFileBytes >> 20) + " MB), so it was not read.");
+    else if (!bytes)
+        FileMessage(FileInProgramFolder(name) + " could not be read.");
+    else
+        FileMessage(FileInProgramFolder(name) + " begins with the mark of a " +
+                    std::string(WebSurveyFields::MarkedEncoding(*bytes)) +
+                    " text, but its bytes are no such text, so it was not read.");
+    if (file == SurveyFile::Data)
+        RefreshCount();
+    return std::nullopt;
+}
+
+// The data file's text, read by the header step so that neither file is
+// taken unless both can be read; the answer step takes it over.
+std::optional<std::string> DataText;
+
+// The texts the last import changed as it took them, and the first of them.
+int ChangedTexts = 0;
+std::string FirstChanged;
+
+void NoteChanged(int count, const std::string& what)
+{
+    if (ChangedTexts == 0)
+        FirstChanged = what;
+    ChangedTexts += count;
 }
 
 // The last `count` characters of a name.
@@ -119,12 +184,18 @@ std::optional<std::string> NewestDataFile()
     return chosen->name;
 }
 
-void RefreshCount()
-{
-    frmHome::instance().ShowItemsChecked();
-}
-
 }  // namespace
+
+std::string ChangedTextsNote()
+{
+    if (ChangedTexts == 0)
+        return {};
+    return "\r\r" + std::to_string(ChangedTexts) + (ChangedTexts == 1 ? " text was" : " texts were") +
+           " changed as the files were read (NUL characters were left out of the answers; in the visitor's details, "
+           "characters the data file cannot hold became \"?\", line breaks and tabs blanks, and texts longer than a "
+           "box takes were cut); the first is " +
+           FirstChanged + ".";
+}
 
 bool ImportWebSurvey()
 {
@@ -136,10 +207,13 @@ bool ImportWebSurvey()
         return false;
     }
     WebSurveyDataFileName = *chosen;
+    ChangedTexts = 0;
+    FirstChanged.clear();
     try {
         return ReadWebSurveyHeader();
     } catch (const std::bad_alloc&) {
         // Ending the program here would lose the answers not yet saved.
+        DataText.reset();
         Dialogs::MsgBox("The web survey files are too large to be imported: there is not enough memory for them.",
                         Dialogs::vbCritical, PV::ProductLongName);
         RefreshCount();
@@ -150,77 +224,64 @@ bool ImportWebSurvey()
 bool ReadWebSurveyHeader()
 {
     const std::string headerName = "websurvey1-" + LastCharacters(WebSurveyDataFileName, 9);
-    const std::string path = PathInProgramFolder(headerName);
-    if (!IsFile(path)) {
-        NoFileNamed(headerName);
+    const std::optional<std::string> text = ReadText(headerName, SurveyFile::Header);
+    if (!text)
         return false;
-    }
-    bool tooLarge = false;
-    const std::optional<std::string> bytes = ReadBytes(path, tooLarge);
-    if (tooLarge) {
-        TooLarge(headerName);
+    // A data file that cannot be read leaves the visitor's details untaken.
+    DataText = ReadText(WebSurveyDataFileName, SurveyFile::Data);
+    if (!DataText)
         return false;
-    }
-    if (!bytes) {
-        Dialogs::MsgBox("The file named " + headerName + " in the folder from which you ran the " +
-                            Instructions::ProgramFileName() + " file from could not be read.",
-                        Dialogs::vbCritical, PV::ProductLongName);
-        return false;
-    }
-    const WebSurveyFields::Fields fields =
-        WebSurveyFields::Split(WebSurveyFields::Decode(*bytes), WebSurveyFields::LastHeaderField + 1);
+    const WebSurveyFields::Fields fields = WebSurveyFields::Split(*text, WebSurveyFields::LastHeaderField + 1);
     const WebSurveyFields::Header header = WebSurveyFields::ReadHeader(fields.fields);
 
     // A marker without a value keeps what the variable held, and that is
     // written all the same.
-    const auto take = [](const WebSurveyFields::HeaderEntry& entry, std::string& variable, const char* key) {
+    const auto take = [](const WebSurveyFields::HeaderEntry& entry, std::string& variable, const char* key,
+                         const char* what) {
         if (!entry.seen)
             return;
-        // As long as a box takes a typed one.
-        if (entry.value)
+        if (entry.value) {
+            // As long as a box takes a typed one.
             variable = ImportedText::FirstCharacters(ImportedText::Clean(*entry.value), ImportedText::MaxTypedLength);
+            if (variable != *entry.value)
+                NoteChanged(1, what);
+        }
         Preferences::SaveMostRecentWebSurvey(key, variable);
     };
-    take(header.name, VisitorName, "VisitorName");
-    take(header.email, VisitorEmail, "VisitorEmail");
-    take(header.company, PV::ProspectName, "ProspectName");
+    take(header.name, VisitorName, "VisitorName", "the visitor's name");
+    take(header.email, VisitorEmail, "VisitorEmail", "the visitor's e-mail address");
+    take(header.company, PV::ProspectName, "ProspectName", "the company name");
     return ReadWebSurveyAnswers();
 }
 
 bool ReadWebSurveyAnswers()
 {
-    const std::string path = PathInProgramFolder(WebSurveyDataFileName);
-    if (!IsFile(path)) {
-        NoFileNamed(WebSurveyDataFileName);
+    std::optional<std::string> text = std::exchange(DataText, std::nullopt);
+    if (!text)
+        text = ReadText(WebSurveyDataFileName, SurveyFile::Data);
+    if (!text)
         return false;
-    }
-    const auto fail = [](const std::string& field) {
-        Dialogs::MsgBox("An unknown error occurred importing data from row " + field + " of the 'websurvey.txt' file.",
-                        Dialogs::vbOKOnly, PV::ProductLongName);
-        RefreshCount();
-        return false;
-    };
-    bool tooLarge = false;
-    const std::optional<std::string> bytes = ReadBytes(path, tooLarge);
-    if (tooLarge) {
-        TooLarge(WebSurveyDataFileName);
-        RefreshCount();
-        return false;
-    }
-    if (!bytes)
-        return fail("");
 
     std::vector<std::string> items(PV::ProfileRows);
     for (int row = 1; row <= PV::LastProfileRow; ++row)
         if (PV::Qendraarray(row, 0).isText())
             items[static_cast<std::size_t>(row)] = PV::Qendraarray(row, 0).text();
-    const WebSurveyFields::Answers answers = WebSurveyFields::ReadAnswers(
-        WebSurveyFields::Split(WebSurveyFields::Decode(*bytes), WebSurveyFields::LastAnswerField + 1), items);
+    const WebSurveyFields::Answers answers =
+        WebSurveyFields::ReadAnswers(WebSurveyFields::Split(*text, WebSurveyFields::LastAnswerField + 1), items);
+    text.reset();
     // The ticks found before a failure stay.
     for (const WebSurveyFields::Tick& tick : answers.ticks)
         PV::Qendraarray(tick.row, tick.column) = Variant(PV::Tick);
-    if (answers.failed)
-        return fail(answers.failedField);
+    if (answers.failed) {
+        FailedAnswers(answers.failedField);
+        return false;
+    }
+    if (answers.answersWithNul > 0) {
+        // An answer may be long: its start names it well enough.
+        const std::string start = ImportedText::FirstCharacters(answers.firstWithNul, 80);
+        NoteChanged(answers.answersWithNul, "the answer \"" + start +
+                                                (start.size() < answers.firstWithNul.size() ? "..." : "") + "\"");
+    }
     RefreshCount();
     return true;
 }

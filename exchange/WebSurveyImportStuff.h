@@ -19,12 +19,17 @@ extern std::string VisitorEmail;
 // not be read (its message has been shown and the import has ended there;
 // the program keeps running and nothing entered is lost).
 bool ImportWebSurvey();
-// Reads the header file that belongs to WebSurveyDataFileName: the visitor's
-// details, each also written to the settings store, and the client name;
-// then the answers.
+// Reads the header file that belongs to WebSurveyDataFileName and the data
+// file; only when both can be read, takes the visitor's details, each also
+// written to the settings store, and the client name; then the answers.
 bool ReadWebSurveyHeader();
 // Reads the data file: ticks, then the recount and the home form's count
 // label (also after an answer that could not be read).
 bool ReadWebSurveyAnswers();
+
+// For the closing message of an import that read the answers: how many
+// texts it changed as it took them, and the first ("\r\r1 text was
+// changed ..."); empty when it took every text as read.
+std::string ChangedTextsNote();
 
 }  // namespace WebSurveyImportStuff

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const std::vector<std::string> items = {
         "", "Tracking of skills, licenses, and certifications", "Offer letters", "Payroll", "Payroll tax filing"};
-    const std::string text = WebSurveyFields::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::optional<std::string> decoded =
+        WebSurveyFields::Decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!decoded)
+        return 0;
+    const std::string& text = *decoded;
     const WebSurveyFields::Header header =
         WebSurveyFields::ReadHeader(WebSurveyFields::Split(text, WebSurveyFields::LastHeaderField + 1).fields);
     if (header.company.value)

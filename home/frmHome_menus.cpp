@@ -306,7 +306,8 @@ void frmHome::mnuImportWebSurvey_Click()
     // The header may have named the client before an answer failed.
     Qendraarray(0, 6) = Variant(ProspectName);
     if (read)
-        Dialogs::MsgBox("Done importing.", Dialogs::vbOKOnly, ProductLongName);
+        Dialogs::MsgBox("Done importing." + WebSurveyImportStuff::ChangedTextsNote(), Dialogs::vbOKOnly,
+                        ProductLongName);
 }
 
 void frmHome::mnuCreateNewProspectFolder_Click()

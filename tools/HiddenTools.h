@@ -2,6 +2,7 @@
 
 #include "platform/spreadsheet/Workbook.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,9 +57,13 @@ void CheckAllAdmin();
 // now as "proposed initiative" in the ranked list, then copies every such
 // mark of the ranked list onto the profile.
 void OptimizeAnArea();
-// The column an answer to the first question names: a whole number ("16",
-// " 16 ", "16.0") of a column of the profile beyond the names, offered in
-// the prompt or not (14, 19); 0 (as Cancel) for anything else.
+// An answer to either question as a 16-bit whole number, a half going to
+// the even neighbour ("16.5" is 16, "2.5" is 2); 0 (as Cancel) when it does
+// not convert.
+int16_t OptimizerNumber(const std::string& answer);
+// The column an answer to the first question names: its whole number, when
+// that is a column of the profile beyond the names, offered in the prompt or
+// not (14, 19); 0 for any other.
 int OptimizerColumn(const std::string& answer);
 
 // "Print All Home Screens Menu Names": every menu item of the home form

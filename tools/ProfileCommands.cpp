@@ -11,7 +11,6 @@
 #include "platform/Numbers.h"
 #include "platform/forms/Controls.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -50,14 +49,6 @@ const char* const OptimizerPrompt = "Database Impact Column?\n"
 bool Named(const Variant& cell)
 {
     return !cell.toString().empty();
-}
-
-// The maximum as a 16-bit whole number; 0 (no limit) when the answer does
-// not convert.
-int16_t MaximumOf(const std::string& answer)
-{
-    const std::optional<double> number = Numbers::ParseNumber(answer);
-    return number ? Numbers::ToInteger16(*number).value_or(0) : int16_t{0};
 }
 
 // Marks the qualifying ranked rows in impact order until the maximum is
@@ -114,18 +105,22 @@ void CheckAllAdmin()
                                            std::to_string(PV::TotalNoItems) + " Items Currently Checked)");
 }
 
-int OptimizerColumn(const std::string& answer)
+int16_t OptimizerNumber(const std::string& answer)
 {
     const std::optional<double> number = Numbers::ParseNumber(answer);
-    if (!number || *number != std::floor(*number) || *number < 1 || *number > PV::ProfileColumns - 1)
-        return 0;
-    return static_cast<int>(*number);
+    return number ? Numbers::ToInteger16(*number).value_or(0) : int16_t{0};
+}
+
+int OptimizerColumn(const std::string& answer)
+{
+    const int column = OptimizerNumber(answer);
+    return column >= 1 && column < PV::ProfileColumns ? column : 0;
 }
 
 void OptimizeAnArea()
 {
     const int column = OptimizerColumn(Dialogs::InputBox(OptimizerPrompt, "Optimize An Area"));
-    const int16_t maximum = MaximumOf(Dialogs::InputBox("Max number of NEW things?", {}, "10"));
+    const int16_t maximum = OptimizerNumber(Dialogs::InputBox("Max number of NEW things?", {}, "10"));
     SelectInImpactOrder(column, maximum);
     CarryMarksToProfile();
 }

@@ -349,6 +349,30 @@ TEST(ClientDataFile, AFileThatCannotBeReadIsSaidSoAndKeptAside)
     EXPECT_EQ(ReadBytes(path + ".rejected"), bytes);
 }
 
+// A file over the size limit is not corrupt: the message says it is too
+// large, nothing of it is read, and the profile starts clean. (The file is
+// sparse: its size is all that is looked at before reading.)
+TEST(ClientDataFile, AFileTooLargeIsSaidToBeSo)
+{
+    PrepareCatalogue(EditionPreset::Korvex);
+    FillClientAnswers();
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error));
+    std::filesystem::resize_file(PublicVariables::ProfileDataFile, (64u << 20) + 1);
+    ForgetAnswers();
+    TestDoubles::dialogs().answer(Dialogs::vbOK);
+    bool cleanStart = false;
+    EXPECT_TRUE(ClientDataFile::ReadProfile(cleanStart));
+    EXPECT_TRUE(cleanStart);
+    ASSERT_EQ(TestDoubles::dialogs().boxes.size(), 1u) << "no mismatch message: nothing was read";
+    const auto& box = TestDoubles::dialogs().boxes[0];
+    EXPECT_EQ(box.text, "Your most recently saved Vantorel software data file (Korvexdata.txt) is too large to be a "
+                        "data file (more than 64 MB), so it was not read.\rA \"clean\" data file has been opened "
+                        "instead.");
+    EXPECT_EQ(box.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
+    EXPECT_TRUE(Qendraarray(1, 1).isEmpty());
+}
+
 // The file has no form for an infinite number: such a cell is written as
 // nothing, never as a word that would come back as a text.
 TEST(ClientDataFile, ANumberThatIsNotFiniteIsWrittenAsNothing)

@@ -88,7 +88,9 @@ TEST(SurveyWorkbookImport, AWorkbookOfAnotherLayoutChangesNothing)
         std::string bytes;
         const char* problem;
     } cases[] = {
-        {"one sheet of another layout", foreign, "The cell A4, where the survey's first item stands, is empty."},
+        {"one sheet of another layout", foreign,
+         "The cell A4, where the survey's first item stands, is empty: the survey must be the workbook's first "
+         "sheet."},
         {"column A cleared in a row", columnACleared,
          "The cell B12 does not hold the question \"Total number of Employees?\" that the survey has there."},
         {"no questions below the items", noQuestions,
@@ -101,6 +103,28 @@ TEST(SurveyWorkbookImport, AWorkbookOfAnotherLayoutChangesNothing)
              return ReadBytes(path);
          }(),
          "The cell B5 holds no item beside the item number in A5."},
+        {"the survey behind another sheet", [] {
+             // Only the first sheet is read.
+             PackageTest::Entries entries =
+                 PackageTest::OneSheetWorkbook(SurveyLayout::SheetRows(2, SurveyLayout::NoExtra));
+             for (auto& [name, data] : entries) {
+                 if (name == "xl/workbook.xml")
+                     data.replace(data.find("<sheet "), 0, "<sheet name=\"Notes\" sheetId=\"2\" r:id=\"rId2\"/>");
+                 else if (name == "xl/_rels/workbook.xml.rels")
+                     data.replace(data.find("</Relationships>"), 0,
+                                  "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/"
+                                  "officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet2.xml\"/>");
+             }
+             entries.push_back({"xl/worksheets/sheet2.xml",
+                                "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                "<sheetData><row r=\"1\">" +
+                                    TextCell("A1", "Read me first") + "</row></sheetData></worksheet>"});
+             const std::string path = InProgramFolder("behind.xlsx");
+             PackageTest::WriteZip(path, entries);
+             return ReadBytes(path);
+         }(),
+         "The cell A4, where the survey's first item stands, is empty: the survey must be the workbook's first "
+         "sheet."},
     };
     Qendraarray(3, 1) = Variant(Tick);
     for (const Case& c : cases) {

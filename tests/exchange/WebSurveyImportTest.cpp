@@ -5,6 +5,7 @@
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
+#include "platform/TextFile.h"
 #include "platform/forms/Controls.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ using TestDoubles::dialogs;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using Strings = std::vector<std::string>;
+using namespace std::string_literals;
 
 // ---------------------------------------------------------------------------
 // The reading of the files, without the program.
@@ -56,13 +59,16 @@ TEST(WebSurveyFields, SplitsCommaSeparatedFields)
     EXPECT_FALSE(WebSurveyFields::Split("a,b,c", 3).overflow);
 }
 
-// Valid UTF-8 is taken as such; any other bytes are Windows-1252.
-TEST(WebSurveyFields, DecodesUtf8OrWindows1252)
+// A byte-order mark names the encoding, as a Windows editor saves
+// "Unicode" text; without one, valid UTF-8 is taken as such and any other
+// bytes are Windows-1252. Bytes that are not what their mark names are no
+// text.
+TEST(WebSurveyFields, DecodesByTheMarkOrAsUtf8OrWindows1252)
 {
     struct Case {
         const char* name;
         std::string bytes;
-        std::string text;
+        std::optional<std::string> text;
     };
     const Case cases[] = {
         {"UTF-8", "M\xC3\xBCller \xE2\x86\x92", "M\xC3\xBCller \xE2\x86\x92"},
@@ -71,6 +77,17 @@ TEST(WebSurveyFields, DecodesUtf8OrWindows1252)
         {"an overlong form is no UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
         {"a cut sequence is no UTF-8", "ab\xE2\x86", "ab\xC3\xA2\xE2\x80\xA0"},
         {"plain ASCII", "Subject, x", "Subject, x"},
+        {"UTF-16 little-endian", "\xFF\xFEM\0\xFC\0\x92\x21\x3D\xD8\x00\xDE"s,
+         "M\xC3\xBC\xE2\x86\x92\xF0\x9F\x98\x80"},
+        {"UTF-16 big-endian", "\xFE\xFF\0M\0\xFC\x21\x92\xD8\x3D\xDE\x00"s,
+         "M\xC3\xBC\xE2\x86\x92\xF0\x9F\x98\x80"},
+        {"UTF-16 with a NUL character", "\xFF\xFE" "a\0\0\0b\0"s, "a\0b"s},
+        {"only the mark", "\xFF\xFE", ""},
+        {"UTF-16 with an odd byte", "\xFF\xFE" "a\0b"s, std::nullopt},
+        {"UTF-16 with a lone high surrogate", "\xFF\xFE\x3D\xD8" "a\0"s, std::nullopt},
+        {"UTF-16 with a high surrogate at the end", "\xFE\xFF\0a\xD8\x3D"s, std::nullopt},
+        {"UTF-16 with a lone low surrogate", "\xFE\xFF\xDE\x00"s, std::nullopt},
+        {"UTF-8 mark before bytes that are no UTF-8", "\xEF\xBB\xBFM\xFCller", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WebSurveyFields::Decode(c.bytes), c.text) << c.name;
@@ -184,6 +201,34 @@ std::string CountLabel()
     return frmHome::instance().Label8->Caption();
 }
 
+// The note that follows "Done importing." when texts were changed, from
+// the count on: "\r\r1 text was" + ChangedHow + "the company name.".
+const std::string ChangedHow =
+    " changed as the files were read (NUL characters were left out of the answers; in the visitor's details, "
+    "characters the data file cannot hold became \"?\", line breaks and tabs blanks, and texts longer than a box "
+    "takes were cut); the first is ";
+
+// A UTF-8 text as a Windows editor saves "Unicode" text: UTF-16 with a
+// byte-order mark.
+std::string Utf16WithMark(const std::string& utf8, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto unit = [&](unsigned u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (const char32_t c : TextFile::CodePoints(utf8)) {
+        if (c < 0x10000) {
+            unit(static_cast<unsigned>(c));
+        } else {
+            unit(0xD800 + ((static_cast<unsigned>(c) - 0x10000) >> 10));
+            unit(0xDC00 + ((static_cast<unsigned>(c) - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 TEST(WebSurveyImport, TicksTheAnswersAndTakesTheCompany)
 {
     StartProgram(EditionPreset::Korvex);
@@ -202,7 +247,7 @@ TEST(WebSurveyImport, TicksTheAnswersAndTakesTheCompany)
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Two text files - one beginning with websurvey1 and one beginning with websurvey2 - MUST "
                              "exist in the folder you're running the Velquor from.\r\rContinue?");
-    EXPECT_EQ(boxes[1].text, "Done importing.");
+    EXPECT_EQ(boxes[1].text, "Done importing.\r\r1 text was" + ChangedHow + "the company name.");
 
     EXPECT_EQ(PV::ProspectName, "Caf\xC3\xA9 'Best' Widgets");
     EXPECT_EQ(Qendraarray(0, 6).toString(), PV::ProspectName);
@@ -346,66 +391,157 @@ TEST(WebSurveyImport, AnAnswerThatCannotBeReadEndsTheImport)
 }
 
 // The texts of the header arrive as the data file can hold them, from
-// UTF-8 files as from Windows-1252 ones.
+// UTF-8 files as from Windows-1252 ones; a text changed for it is counted.
 TEST(WebSurveyImport, Utf8FilesAndTextsTheDataFileCannotHold)
 {
     StartProgram(EditionPreset::Korvex);
     WriteFile(DataName, "\xEF\xBB\xBFSubject\r\nOffer letters1: on\r\n");
+    const std::string changed = "\r\r1 text was" + ChangedHow + "the company name.";
     struct Case {
         const char* name;
         std::string header;
         std::string company;
+        std::string note;
     };
     const Case cases[] = {
-        {"UTF-8", "Company: M\xC3\xBCller & S\xC3\xB8n\r\n", "M\xC3\xBCller & S\xC3\xB8n"},
-        {"Windows-1252", "Company: M\xFCller & S\xF8n\r\n", "M\xC3\xBCller & S\xC3\xB8n"},
+        {"UTF-8", "Company: M\xC3\xBCller & S\xC3\xB8n\r\n", "M\xC3\xBCller & S\xC3\xB8n", ""},
+        {"Windows-1252", "Company: M\xFCller & S\xF8n\r\n", "M\xC3\xBCller & S\xC3\xB8n", ""},
         {"characters outside the code page", "Company: Caf\xC3\xA9 \xE2\x86\x92 \xF0\x9F\x98\x80 \xE2\x82\xAC\r\n",
-         "Caf\xC3\xA9 ? ? \xE2\x82\xAC"},
-        {"a field in quotes keeps its comma", "\"Company: Doe, Roe and Co\"\r\n", "Doe, Roe and Co"},
-        {"a comma ends the name", "Company: Doe, Roe and Co\r\n", "Doe"},
+         "Caf\xC3\xA9 ? ? \xE2\x82\xAC", changed},
+        {"a field in quotes keeps its comma", "\"Company: Doe, Roe and Co\"\r\n", "Doe, Roe and Co", ""},
+        {"a comma ends the name", "Company: Doe, Roe and Co\r\n", "Doe", ""},
+        {"a line break inside quotes", "Name: Pat\r\n\"Email: pat@\r\nexample.org\"\r\nCompany: Caf\xC3\xA9\t\r\n",
+         "Caf\xC3\xA9", "\r\r1 text was" + ChangedHow + "the visitor's e-mail address."},
     };
     for (const Case& c : cases) {
         PV::ProspectName = "before";
         WriteFile(HeaderName, c.header);
         const auto boxes = RunImport();
-        EXPECT_EQ(boxes.back().text, "Done importing.") << c.name;
+        EXPECT_EQ(boxes.back().text, "Done importing." + c.note) << c.name;
         EXPECT_EQ(PV::ProspectName, c.company) << c.name;
     }
     EXPECT_TRUE(PV::IsTicked(Qendraarray(CoreTestSupport::RowOf("Offer letters"), 1)));
 }
 
-// A file over the size limit is named, with the cause, and read no further;
-// a company name longer than a box takes is cut there.
-TEST(WebSurveyImport, AFileTooLargeIsNamedWithItsCause)
+// Files saved as "Unicode" (UTF-16 with a byte-order mark, either byte
+// order) import as the UTF-8 file does.
+TEST(WebSurveyImport, Utf16FilesImportAsTheUtf8FileDoes)
 {
     StartProgram(EditionPreset::Korvex);
-    const std::string tooLarge(9u << 20, ' ');
+    const int tracking = CoreTestSupport::RowOf("Tracking of skills, licenses, and certifications");
+    const int offer = CoreTestSupport::RowOf("Offer letters");
+    const std::string header = "Name: J\xC3\xBCrgen\r\nEmail: j@example.org\r\nCompany: M\xC3\xBCller & S\xC3\xB8n\r\n";
+    const std::string data = "From: web,Subject: HR survey\r\nTracking of skills, licenses, and certifications2: on\r\n"
+                             "Offer letters5: on\r\nSubmit\r\n";
+    const Profile before = Snapshot();
+    WriteFile(HeaderName, "\xEF\xBB\xBF" + header);
+    WriteFile(DataName, "\xEF\xBB\xBF" + data);
+    ASSERT_EQ(RunImport().back().text, "Done importing.");
+    const Profile fromUtf8 = Snapshot();
+    EXPECT_EQ(PV::ProspectName, "M\xC3\xBCller & S\xC3\xB8n");
+    EXPECT_TRUE(PV::IsTicked(Qendraarray(tracking, 2)));
+    EXPECT_TRUE(PV::IsTicked(Qendraarray(offer, 5)));
+
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        Qendraarray = before;
+        PV::ProspectName.clear();
+        Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "VisitorName", "");
+        WriteFile(HeaderName, Utf16WithMark(header, bigEndian));
+        WriteFile(DataName, Utf16WithMark(data, bigEndian));
+        EXPECT_EQ(RunImport().back().text, "Done importing.");
+        EXPECT_TRUE(SameProfile(fromUtf8, Qendraarray));
+        EXPECT_EQ(PV::ProspectName, "M\xC3\xBCller & S\xC3\xB8n");
+        EXPECT_EQ(Setting("VisitorName"), "J\xC3\xBCrgen");
+        EXPECT_EQ(Setting("VisitorEmail"), "j@example.org");
+    }
+}
+
+// A NUL character inside an answer would keep it from naming its item: it
+// is left out, and the answers that held one are counted with the other
+// texts changed.
+TEST(WebSurveyImport, ANulInsideAnAnswerIsLeftOutAndCounted)
+{
+    StartProgram(EditionPreset::Korvex);
+    const int offer = CoreTestSupport::RowOf("Offer letters");
+    const int tracking = CoreTestSupport::RowOf("Tracking of skills, licenses, and certifications");
     struct Case {
         const char* name;
         std::string header;
         std::string data;
-        const char* message;
-    } cases[] = {
-        {"the data file", "Company: Acme\r\n", tooLarge,
-         "The file named websurvey2-12345.txt in the folder from which you ran the Korvex.exe file from is too large "
-         "to be a web survey file (more than 8 MB), so it was not read."},
-        {"the header file", tooLarge, "Offer letters1: on\r\n",
-         "The file named websurvey1-12345.txt in the folder from which you ran the Korvex.exe file from is too large "
-         "to be a web survey file (more than 8 MB), so it was not read."},
+        std::string note;
+    };
+    const Case cases[] = {
+        {"one answer", "Company: Acme\r\n", "Subject\r\nOff\0er letters1: on\r\n"s,
+         "\r\r1 text was" + ChangedHow + "the answer \"Offer letters1: on\"."},
+        {"an answer split at its commas, and the company's tab", "Company: Acme\tCo\r\n",
+         "Subject\r\nOffer letters1: \0on\r\nTracking of skills, lic\0enses, and certifications1: on\r\n"s,
+         "\r\r3 texts were" + ChangedHow + "the company name."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Qendraarray(offer, 1) = Variant();
+        Qendraarray(tracking, 1) = Variant();
+        WriteFile(HeaderName, c.header);
+        WriteFile(DataName, c.data);
+        EXPECT_EQ(RunImport().back().text, "Done importing." + c.note);
+        EXPECT_TRUE(PV::IsTicked(Qendraarray(offer, 1)));
+    }
+    EXPECT_TRUE(PV::IsTicked(Qendraarray(tracking, 1)));
+}
+
+// A file over the size limit, or one that is not the text its mark names,
+// is named, with the cause, and neither file is taken: no setting is
+// written and the profile stays as it was. A company name longer than a
+// box takes is cut there.
+TEST(WebSurveyImport, AFileTooLargeOrUnreadableIsNamedAndNothingChanges)
+{
+    StartProgram(EditionPreset::Korvex);
+    PV::ProspectName = "Kept Client";
+    Qendraarray(0, 6) = Variant("Kept Client");
+    const Profile before = Snapshot();
+    const std::string header = "Name: Pat Doe\r\nEmail: pat@example.org\r\nCompany: Acme\r\n";
+    const std::string data = "Subject\r\nOffer letters1: on\r\n";
+    const std::string tooLarge(9u << 20, ' ');
+    const auto named = [](const char* name, const char* cause) {
+        return std::string("The file named ") + name + " in the folder from which you ran the Korvex.exe file from " +
+               cause;
+    };
+    const char* large = "is too large to be a web survey file (more than 8 MB), so it was not read.";
+    const char* notUtf16 = "begins with the mark of a UTF-16 text, but its bytes are no such text, so it was not read.";
+    struct Case {
+        const char* name;
+        std::string header;
+        std::string data;
+        std::string message;
+    } cases[] = {
+        {"the data file too large", header, tooLarge, named(DataName, large)},
+        {"the header file too large", tooLarge, data, named(HeaderName, large)},
+        {"the data file in UTF-16 with an odd byte", header, Utf16WithMark(data, false) + "x",
+         named(DataName, notUtf16)},
+        {"the header file in UTF-16 with a lone surrogate", Utf16WithMark(header, true) + "\xD8\x3D", data,
+         named(HeaderName, notUtf16)},
+        {"the data file with the mark of UTF-8 before other bytes", header, "\xEF\xBB\xBFOffer letters1: on\xFC",
+         named(DataName, "begins with the mark of a UTF-8 text, but its bytes are no such text, so it was not read.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         WriteFile(HeaderName, c.header);
         WriteFile(DataName, c.data);
         const auto boxes = RunImport();
-        ASSERT_EQ(boxes.size(), 2u) << c.name;
-        EXPECT_EQ(boxes[1].text, c.message) << c.name;
-        EXPECT_EQ(boxes[1].icon(), Dialogs::vbCritical) << c.name;
-        EXPECT_FALSE(PV::IsTicked(Qendraarray(CoreTestSupport::RowOf("Offer letters"), 1))) << c.name;
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, c.message);
+        EXPECT_EQ(boxes[1].icon(), Dialogs::vbCritical);
+        EXPECT_EQ(boxes[1].title, PV::ProductLongName);
+        EXPECT_TRUE(SameProfile(before, Qendraarray));
+        EXPECT_EQ(PV::ProspectName, "Kept Client");
+        for (const char* key : {"VisitorName", "VisitorEmail", "ProspectName"})
+            EXPECT_EQ(Setting(key), "(none)") << key;
     }
 
     WriteFile(HeaderName, "Company: " + std::string(40000, 'n') + "\r\n");
     WriteFile(DataName, "Offer letters1: on\r\n");
-    EXPECT_EQ(RunImport().back().text, "Done importing.");
+    EXPECT_EQ(RunImport().back().text, "Done importing.\r\r1 text was" + ChangedHow + "the company name.");
     EXPECT_EQ(PV::ProspectName, std::string(32767, 'n'));
 }
 

@@ -4,10 +4,12 @@
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
 #include "platform/spreadsheet/ShowWorkbook.h"
+#include "platform/spreadsheet/XlsxReader.h"
 #include "support/Doubles.h"
 #include "survey/frmSurvey.h"
 #include "timeestimate/HRTimeWorksheet.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -223,6 +225,48 @@ TEST(CreateAllRun, SavesTheWorkbooksAndOpensTheirFolderOnce)
     EXPECT_EQ(shell().opened[0], folder);
     EXPECT_FALSE(PV::CreatingAllReports);
     EXPECT_FALSE(HRTimeWorksheet::TimeWkshtEstimateMode);
+}
+
+// A data file written before the name box refused control characters can
+// hold one in the client's name. Nobody typed it: it is told once, when the
+// file is read, and left out; the run (which loads the time-factor form and
+// fills its name box) asks for no retyping, and the workbooks have the name
+// without it.
+TEST(CreateAllRun, AControlCharacterInTheClientsNameIsToldOnceWhereTheNameIsRead)
+{
+    dialogs().acceptUnscripted = false;
+    dialogs().answer(Dialogs::vbOK);  // the load's message
+    DataFileTestSupport::StartProgram(EditionPreset::Korvex, [] {
+        DataFileTestSupport::FillClientAnswers();
+        PV::Qendraarray(0, 6) = Variant("Acme\tWidgets");
+    });
+    ASSERT_EQ(dialogs().boxes.size(), 1u);
+    EXPECT_EQ(dialogs().boxes[0].text,
+              "The client's name in the Vantorel software data file (Korvexdata.txt) holds a control character (such "
+              "as a tab or a line break; here U+0009), which a client's name cannot hold.  It is left out: the "
+              "screens and the workbooks show the name as \"AcmeWidgets\".");
+    EXPECT_EQ(dialogs().boxes[0].style, Dialogs::vbOKOnly + Dialogs::vbExclamation);
+    EXPECT_EQ(PV::ProspectName, "AcmeWidgets");
+    PV::AutoSaveExcelFiles = true;
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
+
+    dialogs().answer(Dialogs::vbYes);
+    frmSurvey::instance().mnuCreateAllReports_Click();
+    ASSERT_EQ(dialogs().boxes.size(), 2u) << dialogs().boxes.back().text;
+    EXPECT_EQ(dialogs().boxes[1].text, AssessmentQuestion);
+    EXPECT_EQ(PV::Qendraarray(0, 6), Variant("AcmeWidgets"));
+
+    const Spreadsheet::ReadResult card =
+        Spreadsheet::ReadWorkbook(TestDoubles::programFolder() + "/Report_Card.xlsx");
+    ASSERT_TRUE(card.ok()) << card.message;
+    std::vector<std::string> named;
+    for (const Spreadsheet::ReadSheet& sheet : card.sheets)
+        for (const auto& [at, cell] : sheet.cells)
+            if (cell.text.str().find("Acme") != std::string::npos)
+                named.push_back(cell.text.str());
+    ASSERT_FALSE(named.empty());
+    for (const std::string& text : named)
+        EXPECT_THAT(text, testing::HasSubstr("AcmeWidgets"));
 }
 
 }  // namespace

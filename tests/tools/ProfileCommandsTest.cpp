@@ -138,13 +138,14 @@ TEST_F(Optimizer, AnswersTable)
         // a whole number written with a decimal point
         {"16.0", "2", {"Alpha", "Gamma", "Eta"}, {"Alpha", "Gamma", "Eta"}},
         {" 19.00 ", "10", {"Gamma", "Epsilon", "Eta"}, {"Gamma", "Epsilon", "Eta"}},
+        // a half goes to the even neighbour, as in the maximum
+        {"16.5", "10", all16, all16},
         // out of range, not a whole number, Cancel: no column, but the
         // earlier marks still reach the profile
         {"0", "10", earlier, earlier},
         {"51", "10", earlier, earlier},
         {"70000", "10", earlier, earlier},
         {"-16", "10", earlier, earlier},
-        {"16.5", "10", earlier, earlier},
         {"abc", "10", earlier, earlier},
         {std::nullopt, "10", earlier, earlier},
     };
@@ -161,6 +162,27 @@ TEST_F(Optimizer, AnswersTable)
         EXPECT_EQ(PV::Qendraarray(2, 6).toString(), "client note");  // Beta, done now
         ASSERT_EQ(dialogs.inputBoxes.size(), 2u);
         EXPECT_TRUE(dialogs.boxes.empty());
+    }
+}
+
+// Both answers are converted to a whole number the same way; the column
+// must then be one of the profile's beyond the names.
+TEST(OptimizerAnswers, AreConvertedAlike)
+{
+    struct Case {
+        const char* answer;
+        int number;  // as the maximum
+        int column;
+    } cases[] = {
+        {"16", 16, 16},     {" 16 ", 16, 16},   {"16.0", 16, 16},   {"1e1", 10, 10},
+        {"16.5", 16, 16},   {"17.5", 18, 18},   {"2.5", 2, 2},      {"1.5", 2, 2},
+        {"0.5", 0, 0},      {"16.49", 16, 16},  {"16.51", 17, 17},  {"50", 50, 50},
+        {"51", 51, 0},      {"-4", -4, 0},      {"-2.5", -2, 0},    {"32767", 32767, 0},
+        {"32767.5", 0, 0},  {"70000", 0, 0},    {"abc", 0, 0},      {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HiddenTools::OptimizerNumber(c.answer), c.number) << '"' << c.answer << '"';
+        EXPECT_EQ(HiddenTools::OptimizerColumn(c.answer), c.column) << '"' << c.answer << '"';
     }
 }
 
