@@ -24,18 +24,27 @@ bool Whole(double value)
     return std::abs(value - std::round(value)) < 1e-6;
 }
 
+// A whole scale and a whole shift: every logical pixel is whole device
+// pixels, where a style's lines are drawn as they are.
+bool OnWholePixels(const QTransform& device)
+{
+    return Whole(device.m11()) && Whole(device.m22()) && Whole(device.dx()) && Whole(device.dy());
+}
+
 // A painter whose coordinates map to device pixels by a scale and a shift
 // (no turn, no mirror): the only kind that lines are laid on pixels for.
-bool Upright(const QTransform& device)
+bool ScaledAndShifted(const QTransform& device)
 {
     return device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
 }
 
-// Device pixels from `from` to `to` (the end excluded), at least `least`.
+// Device pixels from `from` to `to` (the end excluded).
 struct Span {
     int from, to;
 };
 
+// The device pixels of a stretch given in device coordinates: its ends
+// rounded, at least one pixel.
 Span Snapped(double from, double to)
 {
     const int a = static_cast<int>(std::lround(from + kInwards));
@@ -62,8 +71,9 @@ void InDevicePixels(QPainter& painter, const Draw& draw)
 }
 
 // The style of the widgets given to SnapStyledFrame: the application's
-// style, except that a styled frame off the device pixels is drawn by it in
-// device pixels at the frame's rounded place.
+// style, except that a styled frame off whole device pixels is drawn by it
+// in device pixels, at the frame's rounded place: its lines one device
+// pixel wide.
 class WholePixelFrameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -71,27 +81,18 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         const QTransform device = painter ? painter->deviceTransform() : QTransform();
-        if (element != PE_Frame || !painter || !Upright(device) ||
-            (Whole(device.m11()) && Whole(device.m22()) && Whole(device.dx()) && Whole(device.dy()))) {
+        if (element != PE_Frame || !frame || !painter || !ScaledAndShifted(device) || OnWholePixels(device)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
         const QRectF place = device.mapRect(QRectF(option->rect));
         const Span across = Snapped(place.left(), place.right());
         const Span down = Snapped(place.top(), place.bottom());
-        const QRect rect(across.from, down.from, across.to - across.from, down.to - down.from);
-        InDevicePixels(*painter, [&] {
-            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-                QStyleOptionFrame copy = *frame;
-                copy.rect = rect;
-                QProxyStyle::drawPrimitive(element, &copy, painter, widget);
-            } else {
-                QStyleOption copy = *option;
-                copy.rect = rect;
-                QProxyStyle::drawPrimitive(element, &copy, painter, widget);
-            }
-        });
+        QStyleOptionFrame copy = *frame;
+        copy.rect = QRect(across.from, down.from, across.to - across.from, down.to - down.from);
+        InDevicePixels(*painter, [&] { QProxyStyle::drawPrimitive(element, &copy, painter, widget); });
     }
 };
 
@@ -110,7 +111,7 @@ QStyle* SharedFrameStyle()
 void DrawBorder(QPainter& painter, const QRectF& box, double width, const QColor& color)
 {
     const QTransform device = painter.deviceTransform();
-    if (!Upright(device)) {
+    if (!ScaledAndShifted(device)) {
         const double half = width / 2;
         painter.save();
         painter.setPen(QPen(color, width));
@@ -141,12 +142,12 @@ void DrawStraightLine(QPainter& painter, const QPointF& from, const QPointF& to,
     const QTransform device = painter.deviceTransform();
     const bool level = from.y() == to.y();
     const bool upright = from.x() == to.x();
-    if (!Upright(device) || (!level && !upright)) {
-        const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    if (!ScaledAndShifted(device) || (!level && !upright)) {
+        painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(from, to);
-        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        painter.restore();
         return;
     }
     // The line's length runs from end to end; across it, it starts half

@@ -29,9 +29,9 @@ void DrawStraightLine(QPainter& painter, const QPointF& from, const QPointF& to,
                       const QColor& color);
 
 // The frame the widget's style draws around a list or text view (QFrame's
-// styled panel), drawn on whole device pixels wherever the ratio or the
-// widget's place does not fall on them; elsewhere the style draws it as
-// it does.
+// styled panel), drawn by that style on whole device pixels, one device
+// pixel wide, wherever the ratio or the widget's place does not fall on
+// them; elsewhere the style draws it as it always does.
 void SnapStyledFrame(QWidget* widget);
 
 }  // namespace DeviceLines

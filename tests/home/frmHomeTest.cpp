@@ -239,12 +239,14 @@ TEST_P(StepPanels, OptionButtonsStayClearOfTheLinkTexts)
     }
 }
 
-// The texts of a panel's title up to each run of blanks, which ends a line
-// there: "3) Quantify Time & Costs Spent", "On HR".
+// The runs of blanks that end the lines of the panels' texts at fixed places.
+const QRegularExpression RunOfBlanks(" {3,}");
+
+// The texts of a panel's title up to each run of blanks:
+// "3) Quantify Time & Costs Spent", "On HR".
 QStringList LinesOfTitle(const FormLabel* title)
 {
-    static const QRegularExpression blanks(" {3,}");
-    return CaptionText(title->Caption()).split(blanks);
+    return CaptionText(title->Caption()).split(RunOfBlanks);
 }
 
 // With its panel open, a marker's shaft stops above the letters of the
@@ -290,13 +292,12 @@ double LaidOutWidth(const QString& text, const QFont& font)
 TEST_P(StepPanels, PanelTextsBreakInTheirRunsOfBlanks)
 {
     frmHome& home = LoadHome(GetParam());
-    static const QRegularExpression blanks(" {3,}");
     for (int k = 0; k < 8; ++k) {
         const FormLabel* label = home.Label9[k];
         const double width = label->width();
         for (const QString& paragraph : CaptionText(label->Caption()).split(u'\n')) {
             qsizetype lineStart = 0;
-            for (auto run = blanks.globalMatch(paragraph); run.hasNext();) {
+            for (auto run = RunOfBlanks.globalMatch(paragraph); run.hasNext();) {
                 const QRegularExpressionMatch blank = run.next();
                 if (blank.capturedStart() == lineStart)
                     continue;  // an indent
