@@ -5,6 +5,7 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/DeviceLines.h"
 #include "platform/forms/Twips.h"
 
 #include <QListWidget>
@@ -26,6 +27,7 @@ frmHelp::frmHelp()
     List1 = new QListWidget(area);
     List1->setObjectName("List1");
     List1->setFont(MakeFont("Arial", 9));
+    DeviceLines::SnapStyledFrame(List1);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     Twips::Move(List1, 105, 4245, 4620, 5910);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });

@@ -130,7 +130,9 @@ void frmHome::BuildPanels()
                              {shadow[i][0], shadow[i][1], shadow[i][2], shadow[i][3]}, Colors::RGB(192, 192, 192));
     const int titles[4] = {0, 3, 4, 7};
     const int bodies[4] = {1, 2, 5, 6};
-    const double bodySize[4][2] = {{3735, 5900}, {3495, 2820}, {3495, 2835}, {3495, 5900}};
+    // The fourth body a little wider than its design width, so that its
+    // "... Score Card /" line keeps its slash before the break its blanks make.
+    const double bodySize[4][2] = {{3735, 5900}, {3495, 2820}, {3495, 2835}, {3540, 5900}};
     const char* designTitles[4] = {"", "2) Document A Company's                  Unique Employment Profile",
                                    "3) Quantify Time && Costs Spent           On HR", ""};
     for (int i = 0; i < 4; ++i) {
@@ -165,9 +167,11 @@ void frmHome::BuildPanels()
     const double marker[4][4] = {{495, -60, 420, 420}, {3825, -60, 270, 495}, {7650, -75, 270, 495},
                                  {11670, -15, 270, 495}};
     for (int i = 0; i < 4; ++i) {
-        Image3[i] = NewImage(area, ControlArrayName("Image3", i),
-                             {marker[i][0], marker[i][1], marker[i][2], marker[i][3]});
-        Image3[i]->SetPicture(HomePictures::StepMarker(marker[i][2], marker[i][3]));
+        // Each marker stands on its panel's top edge: once it stands under
+        // its menu, a shaft reaching into the panel would cover the title.
+        const double height = std::min(marker[i][3], panelTop[i] - marker[i][1]);
+        Image3[i] = NewImage(area, ControlArrayName("Image3", i), {marker[i][0], marker[i][1], marker[i][2], height});
+        Image3[i]->SetPicture(HomePictures::StepMarker(marker[i][2], height));
         Image3[i]->SetVisible(false);
     }
 

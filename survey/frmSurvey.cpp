@@ -13,6 +13,7 @@
 #include "platform/forms/ControlFactory.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Cursors.h"
+#include "platform/forms/DeviceLines.h"
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Shapes.h"
@@ -179,6 +180,7 @@ void frmSurvey::BuildControls()
     List1 = new QListWidget(area);
     List1->setObjectName("List1");
     List1->setFont(MakeFont("Arial", 12, true));
+    DeviceLines::SnapStyledFrame(List1);
     List1->viewport()->setCursor(Cursors::Hand());
     QPalette palette = List1->palette();
     palette.setColor(QPalette::Base, Qt::white);

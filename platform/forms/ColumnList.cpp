@@ -1,6 +1,7 @@
 #include "platform/forms/ColumnList.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/DeviceLines.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -50,6 +51,7 @@ struct FormColumnList::KeptPictures {
 
 FormColumnList::FormColumnList(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    DeviceLines::SnapStyledFrame(this);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/DeviceLines.h"
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/SymbolFonts.h"
 #include "platform/forms/Twips.h"
@@ -280,9 +281,7 @@ void FormControl::PaintBorder(QPainter& painter) const
 {
     if (borderStyle_ != FixedSingle)
         return;
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DeviceLines::DrawBorder(painter, rect(), 1, Qt::black);
 }
 
 QRect FormControl::InnerRect() const
@@ -615,9 +614,7 @@ void FormFrame::PaintContent(QPainter& painter)
     const QFontMetrics metrics(font());
     const QString caption = CaptionText(caption_);
     const int lineY = caption.isEmpty() ? 0 : metrics.height() / 2;
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
+    DeviceLines::DrawBorder(painter, QRect(0, lineY, width(), height() - lineY), 1, QColor(128, 128, 128));
     if (caption.isEmpty())
         return;
     const QRect textRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());

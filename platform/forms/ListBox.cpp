@@ -1,6 +1,7 @@
 #include "platform/forms/ListBox.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/DeviceLines.h"
 
 FormListBox::FormListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -8,6 +9,7 @@ FormListBox::FormListBox(QWidget* parent) : QListWidget(parent)
     // as the old list boxes did: no sideways scrolling.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
+    DeviceLines::SnapStyledFrame(this);
 }
 
 void FormListBox::AddItem(const std::string& text, int index)

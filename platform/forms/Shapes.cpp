@@ -1,6 +1,7 @@
 #include "platform/forms/Shapes.h"
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/DeviceLines.h"
 #include "platform/forms/Twips.h"
 
 #include <QPainter>
@@ -122,7 +123,13 @@ void FormShape::paintEvent(QPaintEvent*)
         draw(QBrush(Colors::ToQColor(backColor_)), Qt::NoPen);
     if (fillStyle_ != vbFSTransparent)
         draw(QBrush(Colors::ToQColor(fillColor_), BrushStyle(fillStyle_)), Qt::NoPen);
-    if (borderStyle_ != vbTransparent)
+    if (borderStyle_ == vbTransparent)
+        return;
+    const bool solid = borderStyle_ == vbBSSolid || borderStyle_ == vbBSInsideSolid;
+    if (solid && (shape_ == vbShapeRectangle || shape_ == vbShapeSquare))
+        DeviceLines::DrawBorder(painter, box.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2), borderWidth_,
+                                Colors::ToQColor(borderColor_));
+    else
         draw(Qt::NoBrush, QPen(Colors::ToQColor(borderColor_), borderWidth_, PenStyle(borderStyle_)));
 }
 
@@ -179,9 +186,15 @@ void FormLine::paintEvent(QPaintEvent*)
     if (style_ == vbTransparent)
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Colors::ToQColor(color_), width_, PenStyle(style_), Qt::FlatCap));
     const QPoint origin = pos();
-    painter.drawLine(QPointF(Twips::ToPixels(x1_) - origin.x(), Twips::ToPixels(y1_) - origin.y()),
-                     QPointF(Twips::ToPixels(x2_) - origin.x(), Twips::ToPixels(y2_) - origin.y()));
+    const QPointF from(Twips::ToPixels(x1_) - origin.x(), Twips::ToPixels(y1_) - origin.y());
+    const QPointF to(Twips::ToPixels(x2_) - origin.x(), Twips::ToPixels(y2_) - origin.y());
+    const QColor color = Colors::ToQColor(color_);
+    if (style_ == vbBSSolid || style_ == vbBSInsideSolid) {
+        DeviceLines::DrawStraightLine(painter, from, to, width_, color);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, width_, PenStyle(style_), Qt::FlatCap));
+    painter.drawLine(from, to);
 }

@@ -18,8 +18,11 @@
 #include <QMenuBar>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,81 @@ TEST_P(StepPanels, OptionButtonsStayClearOfTheLinkTexts)
             EXPECT_EQ(Twips::Top(home.Option1[0]), Twips::Top(home.Option1[1]));
             EXPECT_FALSE(place(home.Option1[0]).intersects(place(home.Option1[1])));
             EXPECT_GT(Twips::Top(home.Option1[0]), Twips::Top(home.Label12));
+        }
+    }
+}
+
+// The runs of blanks that end the lines of the panels' texts at fixed places.
+const QRegularExpression RunOfBlanks(" {3,}");
+
+// The texts of a panel's title up to each run of blanks:
+// "3) Quantify Time & Costs Spent", "On HR".
+QStringList LinesOfTitle(const FormLabel* title)
+{
+    return CaptionText(title->Caption()).split(RunOfBlanks);
+}
+
+// With its panel open, a marker's shaft stops above the letters of the
+// panel's title ("Spent" of the third).
+TEST_P(StepPanels, MarkersStayClearOfTheTitles)
+{
+    frmHome& home = LoadHome(GetParam());
+    home.Show();
+    QApplication::processEvents();
+    QTest::mouseClick(home.Check1, Qt::LeftButton);  // all four open
+    const int titles[4] = {0, 3, 4, 7};
+    for (int i = 0; i < 4; ++i) {
+        const FormLabel* title = home.Label9[titles[i]];
+        const QFontMetrics metrics(title->font());
+        const QString first = LinesOfTitle(title).front();
+        const QPoint baseline = title->mapTo(home.client(), QPoint(0, metrics.ascent()));
+        const QRect letters = metrics.tightBoundingRect(first).translated(baseline);
+        ASSERT_TRUE(home.Image3[i]->Visible());
+        EXPECT_FALSE(home.Image3[i]->geometry().intersects(letters))
+            << "Image3(" << i << ") over \"" << first.toStdString() << "\"";
+    }
+    const FormLabel* third = home.Label9[4];
+    const QFontMetrics metrics(third->font());
+    const QRect spent = metrics.tightBoundingRect("Spent").translated(
+        third->mapTo(home.client(), QPoint(metrics.horizontalAdvance("3) Quantify Time & Costs "), metrics.ascent())));
+    EXPECT_FALSE(home.Image3[2]->geometry().intersects(spent));
+}
+
+// The width of a line of text as a label lays it out.
+double LaidOutWidth(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+// Where a panel's text holds a run of blanks, its line ends in that run:
+// the words before it fit the label's width, and the run pushes the next
+// word onto the next line ("... Score Card /" then "Dashboard'").
+TEST_P(StepPanels, PanelTextsBreakInTheirRunsOfBlanks)
+{
+    frmHome& home = LoadHome(GetParam());
+    for (int k = 0; k < 8; ++k) {
+        const FormLabel* label = home.Label9[k];
+        const double width = label->width();
+        for (const QString& paragraph : CaptionText(label->Caption()).split(u'\n')) {
+            qsizetype lineStart = 0;
+            for (auto run = RunOfBlanks.globalMatch(paragraph); run.hasNext();) {
+                const QRegularExpressionMatch blank = run.next();
+                if (blank.capturedStart() == lineStart)
+                    continue;  // an indent
+                const QString before = paragraph.mid(lineStart, blank.capturedStart() - lineStart);
+                const qsizetype next = paragraph.indexOf(u' ', blank.capturedEnd());
+                const QString withNext = paragraph.mid(lineStart, (next < 0 ? paragraph.size() : next) - lineStart);
+                EXPECT_LE(LaidOutWidth(before, label->font()), width)
+                    << "Label9(" << k << "): \"" << before.toStdString() << "\" fits";
+                EXPECT_GT(LaidOutWidth(withNext, label->font()), width)
+                    << "Label9(" << k << "): \"" << withNext.toStdString() << "\" breaks";
+                lineStart = blank.capturedEnd();
+            }
         }
     }
 }

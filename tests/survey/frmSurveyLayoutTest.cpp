@@ -5,12 +5,14 @@
 #include "platform/forms/Twips.h"
 #include "survey/SurveyGrid.h"
 #include "survey/SurveyTestSupport.h"
+#include "support/PixelScan.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -104,6 +106,19 @@ TEST(GridLayout, PlacesTheCellsInBandsOfOneGreyAndTwoWhiteRows)
                 << "row " << r << " cell " << i;
             EXPECT_EQ(cell->isReadOnly(), i == 0);
         }
+}
+
+// The section list's frame (the style's light grey) shows all four lines on
+// screens of every pixel ratio.
+TEST(SurveyDrawing, TheSectionListFrameIsDrawnAtEveryPixelRatio)
+{
+    frmSurvey& survey = SurveyTestSupport::ShowSurvey(EditionPreset::Korvex);
+    QWidget* area = survey.client();
+    for (const double ratio : PixelScan::Ratios) {
+        const QImage image = PixelScan::Render(area, ratio);
+        EXPECT_THAT(PixelScan::MissingEdges(image, PixelScan::BoxIn(survey.List1, area), 215), testing::IsEmpty())
+            << "at ratio " << ratio;
+    }
 }
 
 }  // namespace

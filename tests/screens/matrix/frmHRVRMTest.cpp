@@ -3,9 +3,11 @@
 #include "core/ClientDataFileTestSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
+#include "screens/matrix/MatrixLook.h"
 #include "screens/matrix/MatrixTestSupport.h"
 #include "screens/pyramid/frmHRVPyr.h"
 #include "support/Doubles.h"
+#include "support/PixelScan.h"
 #include "support/SaveQuestion.h"
 #include "survey/frmSurvey.h"
 
@@ -23,6 +25,7 @@ using namespace MatrixTestSupport;
 using DataFileTestSupport::Qendraarray;
 using TestDoubles::dialogs;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const char* const InstructionText =
     "Use the 'Next >' button\ron the menu bar above\rto scroll\rthrough a\rvisual \"building\"\rof the\rHR Value "
@@ -240,6 +243,34 @@ TEST(MatrixResize, AnExplanatoryTextIsCentredByItsCurrentWidth)
     Twips::SetWidth(text, 3195);
     matrix.SetClientSize(15000, 10560);
     EXPECT_EQ(Twips::Left(text), 8105);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing.
+
+// Every bordered cell shows its four lines on screens of every pixel ratio:
+// on the design width and on the 1600-pixel-wide window of a 2560-pixel
+// screen scaled by 1.6, which centres the grid at a place off the pixels.
+TEST(MatrixDrawing, EveryCellLineIsDrawnAtEveryPixelRatio)
+{
+    frmHRVRM& matrix = OpenMatrix(true);
+    for (const double width : {MatrixLook::DesignWidth, 24000.0}) {
+        matrix.SetClientSize(width, 10560);
+        int bordered = 0;
+        for (const double ratio : PixelScan::Ratios) {
+            const QImage image = PixelScan::Render(matrix.client(), ratio);
+            bordered = 0;
+            for (int i = 0; i < MatrixLook::GridLabels; ++i) {
+                const FormLabel* cell = matrix.Label1[i];
+                if (!cell->Visible() || !Bordered(cell))
+                    continue;
+                ++bordered;
+                EXPECT_THAT(PixelScan::MissingEdges(image, PixelScan::BoxIn(cell, matrix.client())), IsEmpty())
+                    << "Label1(" << i << ") at ratio " << ratio << ", width " << width;
+            }
+        }
+        EXPECT_GE(bordered, 49) << "the mark cells at least";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "screens/matrix/frmHRVRM.h"
 #include "screens/pyramid/PyramidTestSupport.h"
 #include "support/Doubles.h"
+#include "support/PixelScan.h"
 #include "survey/frmSurvey.h"
 
 #include <QTest>
@@ -372,6 +373,29 @@ TEST(PyramidApex, AClickOnTheApexOrTheBackgroundSelectsAllTasksAgain)
         EXPECT_EQ(Boxes(pyramid, Readable), Range(0, 24));
         EXPECT_THAT(ShownMarkers(pyramid), IsEmpty());
         EXPECT_TRUE(Menus::IsEnabled(&pyramid, "mnuGroupByEmployeeLifecycle"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing.
+
+// The apex, every box and the item list's frame show their four lines on
+// screens of every pixel ratio.
+TEST(PyramidDrawing, EveryBoxLineIsDrawnAtEveryPixelRatio)
+{
+    frmHRVPyr& pyramid = OpenPyramid(true);
+    pyramid.SetClientSize(24000, 14000);  // the 1600 by 1000 of a 2560 by 1600 screen at 1.6
+    QWidget* area = pyramid.client();
+    for (const double ratio : PixelScan::Ratios) {
+        const QImage image = PixelScan::Render(area, ratio);
+        EXPECT_THAT(PixelScan::MissingEdges(image, PixelScan::BoxIn(pyramid.Label1, area)), IsEmpty())
+            << "Label1 at ratio " << ratio;
+        for (int k = 0; k < 25; ++k)
+            EXPECT_THAT(PixelScan::MissingEdges(image, PixelScan::BoxIn(pyramid.Label2[k], area)), IsEmpty())
+                << "Label2(" << k << ") at ratio " << ratio;
+        // the style's frame is a light grey
+        EXPECT_THAT(PixelScan::MissingEdges(image, PixelScan::BoxIn(pyramid.List1, area), 215), IsEmpty())
+            << "List1 at ratio " << ratio;
     }
 }
 
