@@ -172,7 +172,7 @@ TEST(SurveyImportReader, AReaderThatFailsChangesNothing)
     };
     const std::string damaged = "The workbook is damaged and cannot be read: its contents could not be read.";
     const Case cases[] = {
-        {"crashes", "kill -SEGV $$", false, damaged.c_str()},
+        {"crashes", "ulimit -c 0; kill -SEGV $$", false, damaged.c_str()},
         {"killed while stopped", "kill -STOP $$", true, damaged.c_str()},
         {"half a result", "printf '\\000\\000'", false, damaged.c_str()},
         {"missing", nullptr, false, "the program that reads old binary workbooks, \""},
