@@ -9,6 +9,8 @@
 #include "home/frmHome.h"
 #include "survey/frmSurvey.h"
 
+#include "tests/support/LibreOffice.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -59,8 +61,10 @@ void BM_TimeProfileQuestionsPage(benchmark::State& state)
 BENCHMARK(BM_TimeProfileQuestionsPage)->Unit(benchmark::kMillisecond);
 
 // From the file in the program folder to the profile, the count label
-// included; the forms are loaded before.
-void BM_ImportExcelSurvey(benchmark::State& state)
+// included; the forms are loaded before. The old binary workbook is the
+// same survey saved in that format by LibreOffice, read by the reader
+// program: its figure is compared with the .xlsx one.
+void ImportSurvey(benchmark::State& state, bool oldBinary)
 {
     BenchSupport::Program program;
     frmSurvey::instance();
@@ -70,8 +74,20 @@ void BM_ImportExcelSurvey(benchmark::State& state)
         state.SkipWithError("the filled survey was not made");
         return;
     }
-    std::filesystem::copy_file(PV::LastSavedFilePath,
-                               std::filesystem::path(PV::LastSavedFilePath).parent_path() / "HR_Assessment_Survey.xlsx");
+    const std::filesystem::path saved = PV::LastSavedFilePath;
+    const std::filesystem::path folder = saved.parent_path();
+    if (oldBinary) {
+        const std::string error = LibreOffice::Convert({saved.string()}, "xls", (folder / "converted").string(),
+                                                       (folder / "office-profile").string());
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        std::filesystem::copy_file(folder / "converted" / saved.filename().replace_extension(".xls"),
+                                   folder / "HR_Assessment_Survey.xls");
+    } else {
+        std::filesystem::copy_file(saved, folder / "HR_Assessment_Survey.xlsx");
+    }
     for (auto _ : state) {
         for (int row = 1; row <= PV::LastProfileRow; ++row)
             for (int column = 1; column <= 6; ++column)
@@ -83,6 +99,17 @@ void BM_ImportExcelSurvey(benchmark::State& state)
         }
     }
 }
+
+void BM_ImportExcelSurvey(benchmark::State& state)
+{
+    ImportSurvey(state, false);
+}
 BENCHMARK(BM_ImportExcelSurvey)->Unit(benchmark::kMillisecond);
+
+void BM_ImportExcelSurveyXls(benchmark::State& state)
+{
+    ImportSurvey(state, true);
+}
+BENCHMARK(BM_ImportExcelSurveyXls)->Unit(benchmark::kMillisecond);
 
 }  // namespace

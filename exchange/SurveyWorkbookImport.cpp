@@ -292,6 +292,9 @@ void ImportExcelSurvey()
         MergeNotes notes;
         {
             const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(path, true);
+            // The user stopped the reading: nothing to tell.
+            if (read.error == Spreadsheet::ReadError::Cancelled)
+                return;
             if (!read.ok()) {
                 Dialogs::MsgBox(FailureText() + "\r\r" + read.message, Dialogs::vbCritical, Title);
                 return;

@@ -1,22 +1,51 @@
 #include "platform/spreadsheet/XlsReader.h"
 
-#include "platform/spreadsheet/XlsFile.h"
+#include "platform/InputOnlyFor.h"
+#include "platform/ProgressBox.h"
+#include "platform/spreadsheet/ReadResultPack.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace Spreadsheet {
 namespace {
 
-const char* const DamagedStart = "The workbook is damaged and cannot be read: ";
+constexpr int StandardTimeLimitMs = 30000;
+
+std::string& ProgramOverride()
+{
+    static std::string program;
+    return program;
+}
+
+int& TimeLimitOverride()
+{
+    static int milliseconds = 0;
+    return milliseconds;
+}
+
+int TimeLimitMs()
+{
+    return TimeLimitOverride() > 0 ? TimeLimitOverride() : StandardTimeLimitMs;
+}
 
 ReadResult Failed(ReadError error, const std::string& message)
 {
@@ -26,183 +55,251 @@ ReadResult Failed(ReadError error, const std::string& message)
     return result;
 }
 
-// The result of the reading process, passed through a pipe: numbers as
-// their bytes, texts after their length.
-class Packer {
+// Beside the running program's own file (not the program folder, which
+// tests move elsewhere).
+std::string ReaderProgram()
+{
+    if (!ProgramOverride().empty())
+        return ProgramOverride();
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(XlsReaderProgramName) : (self.parent_path() / XlsReaderProgramName).string();
+}
+
+// The reader program as a child process with its output on a pipe; it is
+// killed (if it still runs) and reaped on every way out.
+class ReaderProcess {
 public:
-    template <class T>
-    void put(const T& value)
+    enum class Output { More, End, TooMuch };
+
+    ReaderProcess() = default;
+    ReaderProcess(const ReaderProcess&) = delete;
+    ReaderProcess& operator=(const ReaderProcess&) = delete;
+    ~ReaderProcess()
     {
-        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        stop();
+        for (const int fd : {output_, exit_})
+            if (fd >= 0)
+                close(fd);
     }
-    void put(const std::string& text)
+
+    // Starts the program with the path as its own argument, never through a
+    // shell; 0 or the reason it could not start (an errno value).
+    int start(std::string program, std::string path, bool firstSheetOnly)
     {
-        put(static_cast<std::uint32_t>(text.size()));
-        bytes_ += text;
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return errno;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        // Whatever this program blocks or ignores, the reader starts plain.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t mask;
+        sigemptyset(&mask);
+        posix_spawnattr_setsigmask(&attributes, &mask);
+        sigfillset(&mask);
+        posix_spawnattr_setsigdefault(&attributes, &mask);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        std::string mode = firstSheetOnly ? "--first-sheet" : "--all-sheets";
+        char* arguments[] = {program.data(), mode.data(), path.data(), nullptr};
+        const int error = posix_spawn(&pid_, program.c_str(), &actions, &attributes, arguments, environ);
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (error != 0) {
+            pid_ = -1;
+            close(fds[0]);
+            return error;
+        }
+        output_ = fds[0];
+        fcntl(output_, F_SETFL, fcntl(output_, F_GETFL) | O_NONBLOCK);
+        exit_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+        return 0;
     }
+
+    int output() const { return output_; }
+    // Readable once the program has ended; -1 where the system has none.
+    int exitSignal() const { return exit_; }
     const std::string& bytes() const { return bytes_; }
 
+    // Takes what the pipe holds now.
+    Output read()
+    {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(output_, buffer, sizeof buffer);
+            if (n > 0) {
+                bytes_.append(buffer, static_cast<std::size_t>(n));
+                if (bytes_.size() > 2 * MaxTextBytes)
+                    return Output::TooMuch;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return Output::More;
+            return Output::End;
+        }
+    }
+
+    // Whether the program has ended (and is reaped); its status then.
+    bool ended()
+    {
+        if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_)
+            pid_ = -1;
+        return pid_ <= 0;
+    }
+    bool succeeded() const { return WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
+
+    void stop()
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGKILL);  // also ends a stopped process
+        while (waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = -1;
+    }
+
 private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+    int exit_ = -1;
+    int status_ = 0;
     std::string bytes_;
 };
 
-class Unpacker {
-public:
-    explicit Unpacker(const std::string& bytes) : bytes_(bytes) {}
-    template <class T>
-    bool get(T& value)
-    {
-        if (bytes_.size() - at_ < sizeof value)
-            return false;
-        std::memcpy(&value, bytes_.data() + at_, sizeof value);
-        at_ += sizeof value;
-        return true;
-    }
-    bool get(std::string& text)
-    {
-        std::uint32_t size = 0;
-        if (!get(size) || bytes_.size() - at_ < size)
-            return false;
-        text.assign(bytes_, at_, size);
-        at_ += size;
-        return true;
-    }
-    bool done() const { return at_ == bytes_.size(); }
+enum class Outcome { Ended, TooMuch, TimedOut, Cancelled };
 
-private:
-    const std::string& bytes_;
-    std::size_t at_ = 0;
-};
-
-std::string Pack(const ReadResult& result)
+// The wait in an event loop, so the windows repaint: it ends when the
+// program has written all and ended, at the time limit, or at Cancel. The
+// user's input goes to the box only. An event loop left otherwise (the
+// application is quitting) counts as Cancel.
+Outcome WaitInEventLoop(ReaderProcess& reader, const std::string& path)
 {
-    Packer p;
-    p.put(static_cast<std::int32_t>(result.error));
-    p.put(result.message);
-    p.put(static_cast<std::uint32_t>(result.sheets.size()));
-    for (const ReadSheet& sheet : result.sheets) {
-        p.put(sheet.name);
-        p.put(static_cast<std::uint32_t>(sheet.cells.size()));
-        for (const auto& [place, cell] : sheet.cells) {
-            p.put(static_cast<std::int32_t>(place.first));
-            p.put(static_cast<std::int32_t>(place.second));
-            p.put(static_cast<std::uint8_t>(cell.kind));
-            p.put(cell.number);
-            p.put(cell.text.str());
-        }
+    QEventLoop loop;
+    bool done = false;
+    Outcome outcome = Outcome::Cancelled;
+    const auto finish = [&](Outcome o) {
+        if (done)
+            return;
+        done = true;
+        outcome = o;
+        loop.quit();
+    };
+    // Done when the output has ended and the process too (a moment later).
+    bool outputEnded = false;
+    const auto endedNow = [&] {
+        if (outputEnded && reader.ended())
+            finish(Outcome::Ended);
+    };
+    QSocketNotifier output(reader.output(), QSocketNotifier::Read);
+    std::unique_ptr<QSocketNotifier> exit;
+    QTimer reaping;  // where the system cannot signal the end of a process
+    reaping.setInterval(1);
+    if (reader.exitSignal() >= 0) {
+        exit = std::make_unique<QSocketNotifier>(reader.exitSignal(), QSocketNotifier::Read);
+        QObject::connect(exit.get(), &QSocketNotifier::activated, [&] {
+            exit->setEnabled(false);
+            endedNow();
+        });
     }
-    return p.bytes();
+    QObject::connect(&reaping, &QTimer::timeout, endedNow);
+    QObject::connect(&output, &QSocketNotifier::activated, [&] {
+        switch (reader.read()) {
+        case ReaderProcess::Output::More: return;
+        case ReaderProcess::Output::TooMuch: finish(Outcome::TooMuch); return;
+        case ReaderProcess::Output::End:
+            output.setEnabled(false);
+            outputEnded = true;
+            endedNow();
+            if (!done && !exit)
+                reaping.start();
+        }
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&limit, &QTimer::timeout, [&] { finish(Outcome::TimedOut); });
+    limit.start(TimeLimitMs());
+
+    InputOnlyFor filter(nullptr);
+    QCoreApplication::instance()->installEventFilter(&filter);
+    {
+        const auto box = ProgressBox::Open(
+            "Reading the workbook \"" + std::filesystem::path(path).filename().string() + "\"...",
+            [&] { finish(Outcome::Cancelled); });
+        if (!done)
+            loop.exec();
+    }
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    return outcome;
 }
 
-bool Unpack(const std::string& bytes, ReadResult& result)
+// Without an application (a tool run on its own), or away from its
+// thread, there is no window to repaint: the wait blocks in poll.
+Outcome WaitBlocking(ReaderProcess& reader)
 {
-    Unpacker u(bytes);
-    std::int32_t error = 0;
-    std::uint32_t sheets = 0;
-    if (!u.get(error) || error < 0 || error > static_cast<std::int32_t>(ReadError::TooLarge) ||
-        !u.get(result.message) || !u.get(sheets))
-        return false;
-    result.error = static_cast<ReadError>(error);
-    for (std::uint32_t k = 0; k < sheets; ++k) {
-        ReadSheet sheet;
-        std::uint32_t cells = 0;
-        if (!u.get(sheet.name) || !u.get(cells))
-            return false;
-        for (std::uint32_t c = 0; c < cells; ++c) {
-            std::int32_t row = 0, column = 0;
-            std::uint8_t kind = 0;
-            ReadCell cell;
-            std::string text;
-            if (!u.get(row) || !u.get(column) || !u.get(kind) || !u.get(cell.number) || !u.get(text) ||
-                kind > static_cast<std::uint8_t>(ReadCell::Kind::Error))
-                return false;
-            cell.kind = static_cast<ReadCell::Kind>(kind);
-            cell.text = std::move(text);
-            sheet.cells.emplace(std::make_pair(row, column), std::move(cell));
-        }
-        result.sheets.push_back(std::move(sheet));
-    }
-    return u.done() && (result.ok() ? !result.sheets.empty() : result.sheets.empty());
-}
-
-// Writes all of `bytes`; false when the pipe breaks.
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(TimeLimitMs());
+    bool outputEnded = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return Outcome::TimedOut;
+        if (outputEnded) {
+            if (reader.ended())
+                return Outcome::Ended;
+            poll(nullptr, 0, 1);
             continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<std::size_t>(n);
+        }
+        pollfd waiting{reader.output(), POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(left)) <= 0)
+            continue;
+        switch (reader.read()) {
+        case ReaderProcess::Output::More: break;
+        case ReaderProcess::Output::TooMuch: return Outcome::TooMuch;
+        case ReaderProcess::Output::End: outputEnded = true; break;
+        }
     }
-    return true;
+}
+
+std::string Seconds(int milliseconds)
+{
+    const int seconds = (milliseconds + 999) / 1000;
+    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 }  // namespace
 
-// The library is read in a process of its own: a hostile or damaged file
-// that makes it fail (it is not hardened against every such file) ends that
-// process only, and the program reports the file as damaged. The result
-// comes back through a pipe, within the text budget and a time limit.
 ReadResult ReadXlsWorkbook(const std::string& path, bool firstSheetOnly)
 {
-    const ReadResult broken =
-        Failed(ReadError::Damaged, std::string(DamagedStart) + "its contents could not be read.");
-    const ReadResult noProcess =
-        Failed(ReadError::NotFound, "The workbook cannot be read: no process can be started to read it.");
-    int fds[2];
-    if (pipe(fds) != 0)
-        return noProcess;
-    const pid_t child = fork();
-    if (child < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return noProcess;
+    const std::string program = ReaderProgram();
+    ReaderProcess reader;
+    if (const int error = reader.start(program, path, firstSheetOnly); error != 0)
+        return Failed(ReadError::NotFound,
+                      "The workbook cannot be read: the program that reads old binary workbooks, \"" + program +
+                          (error == ENOENT ? "\", is missing." : "\", cannot be started: " + std::string(std::strerror(error)) + "."));
+    const QCoreApplication* application = QCoreApplication::instance();
+    const Outcome outcome = application && QThread::currentThread() == application->thread()
+                                ? WaitInEventLoop(reader, path)
+                                : WaitBlocking(reader);
+    reader.stop();
+    switch (outcome) {
+    case Outcome::TooMuch: return Failed(ReadError::TooLarge, "The workbook is too large to be read.");
+    case Outcome::TimedOut:
+        return Failed(ReadError::TimedOut, "The workbook took too long to read: the reading was stopped after " +
+                                               Seconds(TimeLimitMs()) + ".");
+    case Outcome::Cancelled: return Failed(ReadError::Cancelled, "The reading of the workbook was cancelled.");
+    case Outcome::Ended: break;
     }
-    if (child == 0) {
-        close(fds[0]);
-        const bool sent = WriteAll(fds[1], Pack(ReadXlsFile(path, firstSheetOnly)));
-        close(fds[1]);
-        _exit(sent ? 0 : 1);
-    }
-    close(fds[1]);
-    std::string bytes;
-    bool complete = true;
-    constexpr int TimeLimitMs = 60000;
-    char buffer[65536];
-    for (;;) {
-        pollfd waiting{fds[0], POLLIN, 0};
-        const int ready = poll(&waiting, 1, TimeLimitMs);
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0) {
-            complete = false;  // no answer in time: a file that makes the library loop
-            break;
-        }
-        const ssize_t n = read(fds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > 2 * MaxTextBytes) {
-            complete = false;
-            break;
-        }
-    }
-    close(fds[0]);
-    if (!complete)
-        kill(child, SIGKILL);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!complete && bytes.size() > 2 * MaxTextBytes)
-        return Failed(ReadError::TooLarge, "The workbook is too large to be read.");
     ReadResult result;
-    if (!complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !Unpack(bytes, result))
-        return broken;
+    // A reader that crashed, was killed or wrote half a result.
+    if (!reader.succeeded() || !Unpack(reader.bytes(), result))
+        return Failed(ReadError::Damaged, "The workbook is damaged and cannot be read: its contents could not be read.");
     return result;
 }
 
@@ -228,6 +325,16 @@ ReadResult ReadXlsWorkbookBytes(const std::string& bytes, bool firstSheetOnly)
                             : Failed(ReadError::NotFound, "The workbook cannot be read: the temporary file cannot be written.");
     std::filesystem::remove(name, ec);
     return result;
+}
+
+void SetXlsReaderProgram(const std::string& program)
+{
+    ProgramOverride() = program;
+}
+
+void SetXlsReadTimeLimit(int milliseconds)
+{
+    TimeLimitOverride() = milliseconds;
 }
 
 }  // namespace Spreadsheet

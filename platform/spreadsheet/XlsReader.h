@@ -9,14 +9,27 @@
 // survey. The cells come back by position, as the .xlsx reader gives them;
 // nothing in the file is run. The library used reads stored values only:
 // a formula cell comes back empty.
+//
+// The library runs in a small program of its own, hrprofile-xls-reader,
+// which lies beside the running program and is started for each file with
+// limits on its memory and time: a damaged or hostile file that makes the
+// library fail, loop or grow ends that program only. While it reads, the
+// windows repaint and take no input; after a moment a box with Cancel shows.
 namespace Spreadsheet {
 
 // Reads every worksheet (or only the first) of the old binary workbook at
-// `path`, in a process of its own; a damaged, protected or oversized file
-// ends in a clear error.
+// `path`; a damaged, protected or oversized file ends in a clear error, a
+// reading that runs past the time limit in TimedOut, Cancel in Cancelled.
 ReadResult ReadXlsWorkbook(const std::string& path, bool firstSheetOnly = false);
 // The same for a workbook held in memory (written to a private temporary
 // file, since the library reads files only).
 ReadResult ReadXlsWorkbookBytes(const std::string& bytes, bool firstSheetOnly = false);
+
+// The file name of the reader program, beside the running program.
+inline constexpr const char* XlsReaderProgramName = "hrprofile-xls-reader";
+// Tests start another program in its place (empty: the one beside the
+// running program) and shorten the time limit (0: the standard 30 s).
+void SetXlsReaderProgram(const std::string& program);
+void SetXlsReadTimeLimit(int milliseconds);
 
 }  // namespace Spreadsheet

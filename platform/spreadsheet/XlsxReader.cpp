@@ -414,39 +414,6 @@ bool IsOldBinary(const std::string& bytes)
 
 }  // namespace
 
-CellText::CellText(std::string text)
-    : text_(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text)))
-{
-}
-
-CellText& CellText::operator=(std::string text)
-{
-    *this = CellText(std::move(text));
-    return *this;
-}
-
-const std::string& CellText::str() const
-{
-    static const std::string none;
-    return text_ ? *text_ : none;
-}
-
-Variant ReadCell::value() const
-{
-    switch (kind) {
-    case Kind::Text: return Variant(text.str());
-    case Kind::Number: return Variant(number);
-    case Kind::Boolean: return Variant(boolean);
-    default: return Variant();
-    }
-}
-
-const ReadCell* ReadSheet::at(int row, int column) const
-{
-    const auto it = cells.find({row, column});
-    return it == cells.end() ? nullptr : &it->second;
-}
-
 ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly)
 {
     ReadResult result;

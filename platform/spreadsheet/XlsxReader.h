@@ -67,7 +67,10 @@ struct ReadSheet {
     const ReadCell* at(int row, int column) const;
 };
 
-enum class ReadError { None, NotFound, NotAWorkbook, Damaged, TooLarge };
+// Cancelled and TimedOut end the reading of an old binary workbook, which
+// runs in a reader program of its own: the user stopped it, or it ran past
+// its time limit.
+enum class ReadError { None, NotFound, NotAWorkbook, Damaged, TooLarge, Cancelled, TimedOut };
 
 struct ReadResult {
     ReadError error = ReadError::None;

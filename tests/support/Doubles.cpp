@@ -1,5 +1,7 @@
 #include "support/Doubles.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace TestDoubles {
@@ -49,6 +51,45 @@ void ScriptedDialogs::reset()
     acceptUnscripted = false;
 }
 
+namespace {
+
+class ScriptedBox : public ProgressBox::Box {
+public:
+    ScriptedBox(ScriptedProgress& owner, ShownProgress box, std::function<void()> cancel)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [&owner, box, cancel] {
+            owner.shown.push_back(box);
+            if (owner.cancels > 0)
+                --owner.cancels;
+            else
+                ADD_FAILURE() << "unexpected progress box \"" << box.title << "\": " << box.text;
+            cancel();
+        });
+        timer_.start(owner.appearAfterMs);
+    }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProgressBox::Box> ScriptedProgress::open(const ProgressBox::Request& request,
+                                                        std::function<void()> cancel)
+{
+    opened.push_back({request.title, request.text});
+    return std::make_unique<ScriptedBox>(*this, opened.back(), std::move(cancel));
+}
+
+void ScriptedProgress::reset()
+{
+    appearAfterMs = 5000;
+    cancels = 0;
+    opened.clear();
+    shown.clear();
+}
+
 bool RecordingShell::open(const std::string& target)
 {
     opened.push_back(target);
@@ -73,6 +114,12 @@ ScriptedDialogs& dialogs()
 {
     static ScriptedDialogs d;
     return d;
+}
+
+ScriptedProgress& progress()
+{
+    static ScriptedProgress p;
+    return p;
 }
 
 RecordingShell& shell()

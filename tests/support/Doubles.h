@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/ProgressBox.h"
 #include "platform/Shell.h"
 #include "platform/printing/RecordingPrinter.h"
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +52,28 @@ public:
     void reset();
 };
 
+struct ShownProgress {
+    std::string title;
+    std::string text;
+};
+
+// Records the box of every wait and presses Cancel when a box appears with
+// one queued; a box that appears with none fails the test (and is
+// cancelled, so that the wait ends). A box appears when its wait lasts
+// appearAfterMs, far longer than any read in a test.
+class ScriptedProgress : public ProgressBox::Backend {
+public:
+    std::unique_ptr<ProgressBox::Box> open(const ProgressBox::Request& request, std::function<void()> cancel) override;
+
+    void pressCancel() { ++cancels; }
+    int appearAfterMs = 5000;
+    int cancels = 0;
+    std::vector<ShownProgress> opened;  // every wait
+    std::vector<ShownProgress> shown;   // the waits that lasted until their box appeared
+
+    void reset();
+};
+
 struct StartedProgram {
     std::string program;
     std::vector<std::string> arguments;
@@ -68,6 +93,7 @@ public:
 };
 
 ScriptedDialogs& dialogs();
+ScriptedProgress& progress();
 RecordingShell& shell();
 // The printer every test prints to (a recorder; set noPrinter for a machine
 // without one).

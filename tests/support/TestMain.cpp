@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ProgressBox.h"
 #include "platform/Settings.h"
 #include "platform/printing/LinePrinter.h"
 
@@ -36,6 +37,7 @@ const std::string& programFolder()
 void resetAll()
 {
     dialogs().reset();
+    progress().reset();
     shell().reset();
     printer() = Printing::RecordingPrinter();
     Printer().Reset();
@@ -76,6 +78,7 @@ int main(int argc, char** argv)
     Settings::SetConfigFolder(TestDoubles::g_config);
     SetProgramFolder(TestDoubles::g_program);
     Dialogs::SetBackend(&TestDoubles::dialogs());
+    ProgressBox::SetBackend(&TestDoubles::progress());
     Shell::SetBackend(&TestDoubles::shell());
     Printing::SetBackend(&TestDoubles::printer());
     SetEndProgramHandler([] { ++TestDoubles::endCalls(); });
