@@ -8,7 +8,7 @@
 // "--sharedStrings--", the shared strings' XML; they are packed into a
 // workbook here, so that changes to them reach the XML reading instead of
 // ending at the archive's checksums.
-#include "exchange/SurveyWorkbookImport.h"
+#include "ImportSheet.h"
 #include "platform/spreadsheet/XlsxReader.h"
 
 #include <zip.h>
@@ -96,14 +96,7 @@ std::string Workbook(std::string_view input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Spreadsheet::ReadResult read =
-        Spreadsheet::ReadWorkbookBytes(Workbook(std::string_view(reinterpret_cast<const char*>(data), size)));
-    if (!read.ok() || read.sheets.front().chart)
-        return 0;
-    // The table is too large for the stack.
-    static SurveyWorkbookImport::ImportTable table;
-    std::string errorCell;
-    if (SurveyWorkbookImport::FillImportTable(read.sheets.front(), table, errorCell))
-        SurveyWorkbookImport::MergeImportTable(table);
+    ImportFirstSheet(
+        Spreadsheet::ReadWorkbookBytes(Workbook(std::string_view(reinterpret_cast<const char*>(data), size))));
     return 0;
 }

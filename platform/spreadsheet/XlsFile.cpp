@@ -1,14 +1,64 @@
 #include "platform/spreadsheet/XlsFile.h"
 
-#include <freexl.h>
+#include <gsf/gsf-infile-impl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-msole-utils.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
 
 namespace Spreadsheet {
 namespace {
 
+constexpr std::uint64_t MaxFileSize = 256ull << 20;
+constexpr std::size_t MaxCells = 2'000'000;
+constexpr std::size_t MaxSheets = 1000;
+constexpr int SheetColumns = 256;
+
 const char* const DamagedStart = "The workbook is damaged and cannot be read: ";
+const char* const TooLargeMessage = "The workbook is too large to be read.";
+
+// Record types of the workbook stream.
+enum : std::uint16_t {
+    BofRecord = 0x0809,
+    EofRecord = 0x000A,
+    FilePassRecord = 0x002F,
+    CodePageRecord = 0x0042,
+    BoundSheetRecord = 0x0085,
+    SstRecord = 0x00FC,
+    ContinueRecord = 0x003C,
+    LabelSstRecord = 0x00FD,
+    LabelRecord = 0x0204,
+    RichLabelRecord = 0x00D6,
+    NumberRecord = 0x0203,
+    RkRecord = 0x027E,
+    MulRkRecord = 0x00BD,
+    BoolErrRecord = 0x0205,
+    FormulaRecord = 0x0006,
+    StringRecord = 0x0207,
+};
+
+// Stops reading with a message.
+struct ReadFailure {
+    ReadError error;
+    std::string message;
+};
+
+[[noreturn]] void Damaged(const std::string& detail)
+{
+    throw ReadFailure{ReadError::Damaged, DamagedStart + detail};
+}
 
 ReadResult Failed(ReadError error, const std::string& message)
 {
@@ -18,135 +68,620 @@ ReadResult Failed(ReadError error, const std::string& message)
     return result;
 }
 
-// The reason, for the user, of a code the library returns.
-ReadResult FailedWith(int code, const std::string& path)
+std::uint16_t U16(std::string_view data, std::size_t at)
+{
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(data[at]) |
+                                      static_cast<unsigned char>(data[at + 1]) << 8);
+}
+
+std::uint32_t U32(std::string_view data, std::size_t at)
+{
+    return U16(data, at) | static_cast<std::uint32_t>(U16(data, at + 2)) << 16;
+}
+
+double F64(std::string_view data, std::size_t at)
+{
+    const std::uint64_t bits = U32(data, at) | static_cast<std::uint64_t>(U32(data, at + 4)) << 32;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A number as the file stores it in 30 bits: an integer or the top of a
+// double, either perhaps a hundred times the value.
+double RkNumber(std::uint32_t rk)
+{
+    double value;
+    if (rk & 2) {
+        value = static_cast<std::int32_t>(rk) >> 2;
+    } else {
+        const std::uint64_t bits = static_cast<std::uint64_t>(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return rk & 1 ? value / 100 : value;
+}
+
+const char* ErrorCode(unsigned code)
 {
     switch (code) {
-    case FREEXL_FILE_NOT_FOUND:
-        return Failed(ReadError::NotFound, "The file \"" + path + "\" was not found or cannot be opened.");
-    case FREEXL_INSUFFICIENT_MEMORY: return Failed(ReadError::TooLarge, "The workbook is too large to be read.");
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return Failed(ReadError::NotAWorkbook, "The file is not a workbook.");
-    case FREEXL_INVALID_CFBF_HEADER:
-    case FREEXL_CFBF_INVALID_SIGNATURE:
-    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
-    case FREEXL_CFBF_EMPTY_FAT_CHAIN:
-    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
-    case FREEXL_CFBF_READ_ERROR:
-    case FREEXL_CFBF_SEEK_ERROR:
-        return Failed(ReadError::Damaged, std::string(DamagedStart) + "its file structure is broken.");
-    default:
-        return Failed(ReadError::Damaged, std::string(DamagedStart) + "its sheets are broken (code " +
-                                              std::to_string(code) + ").");
+    case 0x00: return "#NULL!";
+    case 0x07: return "#DIV/0!";
+    case 0x17: return "#REF!";
+    case 0x1D: return "#NAME?";
+    case 0x24: return "#NUM!";
+    case 0x2A: return "#N/A";
+    default: return "#VALUE!";
     }
 }
 
-struct Closer {
-    void operator()(const void* handle) const { freexl_close(handle); }
-};
-using Handle = std::unique_ptr<const void, Closer>;
-
-int DaysFromCivil(int y, int m, int d)
+void AppendUtf8(std::string& out, std::uint32_t c)
 {
-    // Days since 1970-01-01 of a date in the proleptic Gregorian calendar.
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-// A date, time or both as the library spells them ("2020-01-02",
-// "12:30:00", "2020-01-02 12:30:00"), as the day number the .xlsx reader
-// gives (days since 1899-12-30 with the day's fraction).
-bool DayNumber(const std::string& text, double& number)
-{
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &y, &mo, &d, &h, &mi, &s) >= 3) {
-        number = DaysFromCivil(y, mo, d) - DaysFromCivil(1899, 12, 30);
-    } else if (std::sscanf(text.c_str(), "%2d:%2d:%2d", &h, &mi, &s) == 3) {
-        number = 0;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        return false;
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    number += (h * 3600 + mi * 60 + s) / 86400.0;
-    return true;
 }
+
+// The data of a record and of the CONTINUE records after it, read as one.
+// A text whose characters go on in the next record starts there again with
+// its flags byte, which may change the characters' width.
+class Pieces {
+public:
+    void add(std::string_view part)
+    {
+        if (!part.empty())
+            parts_.push_back(part);
+    }
+    bool atEnd()
+    {
+        while (part_ < parts_.size() && at_ == parts_[part_].size()) {
+            ++part_;
+            at_ = 0;
+        }
+        return part_ == parts_.size();
+    }
+    // What is left, an upper bound of how many more items there can be.
+    std::size_t left() const
+    {
+        std::size_t n = 0;
+        for (std::size_t k = part_; k < parts_.size(); ++k)
+            n += parts_[k].size() - (k == part_ ? at_ : 0);
+        return n;
+    }
+    // Not at the end of the current part.
+    bool inPart() const { return part_ < parts_.size() && at_ < parts_[part_].size(); }
+    unsigned char byte()
+    {
+        if (atEnd())
+            Damaged("a text is cut short.");
+        return static_cast<unsigned char>(parts_[part_][at_++]);
+    }
+    std::uint16_t u16()
+    {
+        const unsigned low = byte();
+        return static_cast<std::uint16_t>(low | byte() << 8);
+    }
+    std::uint32_t u32()
+    {
+        const std::uint32_t low = u16();
+        return low | static_cast<std::uint32_t>(u16()) << 16;
+    }
+    void skip(std::uint64_t n)
+    {
+        while (n > 0) {
+            if (atEnd())
+                Damaged("a text is cut short.");
+            const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(n, parts_[part_].size() - at_));
+            at_ += step;
+            n -= step;
+        }
+    }
+    // A text of the later format: its count (of `countBytes` bytes), flags,
+    // characters, then formatting runs and phonetic data, which are passed over.
+    std::string unicodeText(int countBytes)
+    {
+        std::size_t count = countBytes == 1 ? byte() : u16();
+        const unsigned flags = byte();
+        bool wide = flags & 1;
+        const std::uint16_t runs = flags & 8 ? u16() : 0;
+        const std::uint32_t phonetic = flags & 4 ? u32() : 0;
+        std::string text;
+        std::uint32_t high = 0;  // a pending leading surrogate
+        while (count > 0) {
+            if (!inPart()) {
+                // the characters go on in the next record, after a flags byte
+                wide = byte() & 1;
+                continue;
+            }
+            if (!wide) {
+                AppendUtf8(text, byte());
+                --count;
+                continue;
+            }
+            if (parts_[part_].size() - at_ < 2)
+                Damaged("a text is broken.");
+            const std::uint32_t unit = u16();
+            --count;
+            if (unit >= 0xD800 && unit < 0xDC00) {
+                if (high)
+                    AppendUtf8(text, 0xFFFD);
+                high = unit;
+                continue;
+            }
+            if (unit >= 0xDC00 && unit < 0xE000) {
+                AppendUtf8(text, high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : 0xFFFD);
+                high = 0;
+                continue;
+            }
+            if (high)
+                AppendUtf8(text, 0xFFFD);
+            high = 0;
+            AppendUtf8(text, unit);
+        }
+        if (high)
+            AppendUtf8(text, 0xFFFD);
+        skip(4ull * runs + phonetic);
+        return text;
+    }
+
+private:
+    std::vector<std::string_view> parts_;
+    std::size_t part_ = 0;
+    std::size_t at_ = 0;
+};
+
+struct Record {
+    std::uint16_t type = 0;
+    std::string_view data;
+};
+
+struct ObjectReleaser {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+template <class T>
+using GsfHandle = std::unique_ptr<T, ObjectReleaser>;
+
+// libgsf also prints what it finds broken in a compound file on the
+// standard error; the reader gives that as the file's error instead.
+void QuietCompoundFileMessages()
+{
+    static const guint handler = g_log_set_handler(
+        "libgsf:msole",
+        static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE |
+                                    G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG),
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    (void)handler;
+}
+
+// The workbook stream of the compound file: "Workbook" (Excel 97 and
+// later) or "Book" (Excel 5 and 95), whatever the case of the name.
+std::string WorkbookStream(const std::string& bytes)
+{
+    QuietCompoundFileMessages();
+    const GsfHandle<GsfInput> input(
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), static_cast<gsf_off_t>(bytes.size()), FALSE));
+    if (!input)
+        throw std::bad_alloc();
+    GError* error = nullptr;
+    const GsfHandle<GsfInfile> ole(gsf_infile_msole_new(input.get(), &error));
+    if (error)
+        g_error_free(error);
+    error = nullptr;
+    if (!ole)
+        Damaged("its file structure is broken.");
+    int found = -1;
+    const int children = gsf_infile_num_children(ole.get());
+    for (int k = 0; k < children; ++k) {
+        const char* name = gsf_infile_name_by_index(ole.get(), k);
+        if (name && g_ascii_strcasecmp(name, "Workbook") == 0)
+            found = k;
+        else if (name && g_ascii_strcasecmp(name, "Book") == 0 && found < 0)
+            found = k;
+    }
+    if (found < 0)
+        throw ReadFailure{ReadError::NotAWorkbook, "The file is not a workbook."};
+    // Through the class, which reports a child it cannot open by its error
+    // alone, where gsf_infile_child_by_index also prints it.
+    GsfInput* child = GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(ole.get()))->child_by_index(ole.get(), found, &error);
+    if (error)
+        g_error_free(error);
+    const GsfHandle<GsfInput> stream(child);
+    if (!stream)
+        Damaged("its file structure is broken.");
+    const gsf_off_t size = gsf_input_size(stream.get());
+    // Every byte of the stream is a byte of the file.
+    if (size < 0 || static_cast<std::uint64_t>(size) > bytes.size())
+        Damaged("its file structure is broken.");
+    std::string data(static_cast<std::size_t>(size), '\0');
+    for (std::size_t done = 0; done < data.size();) {
+        const std::size_t step = std::min<std::size_t>(data.size() - done, 1u << 16);
+        if (!gsf_input_read(stream.get(), step, reinterpret_cast<guint8*>(data.data() + done)))
+            Damaged("its file structure is broken.");
+        done += step;
+    }
+    return data;
+}
+
+class IconvCloser {
+public:
+    explicit IconvCloser(GIConv converter) : converter_(converter) {}
+    ~IconvCloser()
+    {
+        if (converter_ != reinterpret_cast<GIConv>(-1))
+            g_iconv_close(converter_);
+    }
+    IconvCloser(const IconvCloser&) = delete;
+    IconvCloser& operator=(const IconvCloser&) = delete;
+    GIConv get() const { return converter_; }
+
+private:
+    GIConv converter_;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view stream) : stream_(stream) {}
+
+    void read(ReadResult& result, bool firstSheetOnly)
+    {
+        struct SheetEntry {
+            std::uint32_t position;
+            bool chart;
+            std::string name;
+        };
+        std::vector<SheetEntry> entries;
+        std::size_t at = 0;
+        Record record;
+        if (!next(at, record) || record.type != BofRecord || record.data.size() < 4 || U16(record.data, 2) != 0x0005)
+            throw ReadFailure{ReadError::NotAWorkbook, "The file is not a workbook."};
+        const std::uint16_t version = U16(record.data, 0);
+        if (version != 0x0600 && version != 0x0500)
+            throw ReadFailure{ReadError::NotAWorkbook, "The workbook is of a format too old to be read."};
+        unicode_ = version == 0x0600;
+        for (;;) {
+            if (!next(at, record))
+                Damaged("its sheets are broken.");
+            if (record.type == EofRecord)
+                break;
+            switch (record.type) {
+            case FilePassRecord:
+                throw ReadFailure{ReadError::Damaged, "The workbook is protected by a password and cannot be read."};
+            case CodePageRecord:
+                if (record.data.size() >= 2)
+                    codePage_ = U16(record.data, 0);
+                break;
+            case BoundSheetRecord: {
+                need(record, 7);
+                const unsigned kind = static_cast<unsigned char>(record.data[5]);
+                if (kind == 6)
+                    break;  // a module of macros: no cells
+                if (entries.size() >= MaxSheets)
+                    throw ReadFailure{ReadError::TooLarge, "The workbook holds too many sheets."};
+                Pieces name;
+                name.add(record.data.substr(6));
+                entries.push_back({U32(record.data, 0), kind == 2, text(name, 1)});
+                break;
+            }
+            case SstRecord: {
+                Pieces sst = continued(at, record);
+                readSharedTexts(sst);
+                break;
+            }
+            default: break;
+            }
+        }
+        if (entries.empty())
+            throw ReadFailure{ReadError::NotAWorkbook, "The workbook holds no sheet."};
+        if (firstSheetOnly)
+            entries.resize(1);
+        for (SheetEntry& entry : entries) {
+            ReadSheet sheet;
+            sheet.name = std::move(entry.name);
+            sheet.chart = entry.chart;
+            if (!sheet.chart)
+                readSheet(entry.position, sheet);
+            result.sheets.push_back(std::move(sheet));
+        }
+    }
+
+private:
+    // The record at `at`, moving on past it; false at the stream's end.
+    bool next(std::size_t& at, Record& record)
+    {
+        if (at >= stream_.size())
+            return false;
+        if (stream_.size() - at < 4)
+            Damaged("a record is cut short.");
+        record.type = U16(stream_, at);
+        const std::size_t length = U16(stream_, at + 2);
+        if (stream_.size() - at - 4 < length)
+            Damaged("a record is cut short.");
+        record.data = stream_.substr(at + 4, length);
+        at += 4 + length;
+        // The parts of the stream do not overlap: a walk that goes over
+        // more than the whole stream comes back over parts already read.
+        walked_ += 4 + length;
+        if (walked_ > stream_.size())
+            Damaged("its sheets overlap.");
+        return true;
+    }
+
+    static void need(const Record& record, std::size_t size)
+    {
+        if (record.data.size() < size)
+            Damaged("a record is cut short.");
+    }
+
+    // The record's data with that of the CONTINUE records right after it.
+    Pieces continued(std::size_t& at, const Record& record)
+    {
+        Pieces pieces;
+        pieces.add(record.data);
+        Record more;
+        for (std::size_t after = at; after + 4 <= stream_.size() && U16(stream_, after) == ContinueRecord; after = at) {
+            next(at, more);
+            pieces.add(more.data);
+        }
+        return pieces;
+    }
+
+    void spend(std::size_t bytes)
+    {
+        textBytes_ += bytes;
+        if (textBytes_ > MaxTextBytes)
+            throw ReadFailure{ReadError::TooLarge, TooLargeMessage};
+    }
+
+    // A text as the format stores it (its count in `countBytes` bytes),
+    // counted in the budget.
+    std::string text(Pieces& pieces, int countBytes)
+    {
+        std::string out;
+        if (unicode_) {
+            out = pieces.unicodeText(countBytes);
+        } else {
+            const std::size_t count = countBytes == 1 ? pieces.byte() : pieces.u16();
+            std::string bytes;
+            for (std::size_t k = 0; k < count; ++k)
+                bytes += static_cast<char>(pieces.byte());
+            out = fromCodePage(bytes);
+        }
+        spend(out.size());
+        return out;
+    }
+
+    // The bytes of an Excel 5 text in UTF-8: by the workbook's code page, or
+    // each byte as its Latin-1 character where that cannot convert it.
+    std::string fromCodePage(const std::string& bytes)
+    {
+        if (!converter_)
+            converter_ = std::make_unique<IconvCloser>(gsf_msole_iconv_open_for_import(codePage_));
+        if (converter_ && converter_->get() != reinterpret_cast<GIConv>(-1)) {
+            g_iconv(converter_->get(), nullptr, nullptr, nullptr, nullptr);
+            gsize read = 0, written = 0;
+            if (gchar* converted = g_convert_with_iconv(bytes.data(), static_cast<gssize>(bytes.size()),
+                                                        converter_->get(), &read, &written, nullptr)) {
+                std::string out(converted, written);
+                g_free(converted);
+                if (read == bytes.size())
+                    return out;
+            }
+        }
+        std::string out;
+        for (const char c : bytes)
+            AppendUtf8(out, static_cast<unsigned char>(c));
+        return out;
+    }
+
+    void readSharedTexts(Pieces& sst)
+    {
+        sst.u32();  // how many cells use them
+        const std::uint32_t unique = sst.u32();
+        sharedTexts_.clear();
+        // every text takes three bytes at least
+        sharedTexts_.reserve(std::min<std::size_t>(unique, sst.left() / 3));
+        for (std::uint32_t k = 0; k < unique && !sst.atEnd(); ++k) {
+            std::string shared = text(sst, 2);
+            sharedTexts_.push_back(shared.empty() ? nullptr : std::make_shared<const std::string>(std::move(shared)));
+        }
+    }
+
+    ReadCell& put(ReadSheet& sheet, const Record& record, std::uint16_t column)
+    {
+        if (column >= SheetColumns)
+            Damaged("a cell lies outside the sheet.");
+        const std::pair<int, int> place{U16(record.data, 0) + 1, column + 1};
+        awaitingText_ = {0, 0};
+        const auto [it, added] = sheet.cells.try_emplace(place);
+        if (added && ++cells_ > MaxCells)
+            throw ReadFailure{ReadError::TooLarge, "The workbook holds too many cells to be read."};
+        it->second = ReadCell();
+        return it->second;
+    }
+
+    // A text cell, or nothing for an empty text.
+    void putText(ReadSheet& sheet, const Record& record, std::shared_ptr<const std::string> text)
+    {
+        if (!text || text->empty())
+            return;
+        ReadCell& cell = put(sheet, record, U16(record.data, 2));
+        cell.kind = ReadCell::Kind::Text;
+        cell.text = CellText(std::move(text));
+    }
+
+    static void putNumber(ReadCell& cell, double number)
+    {
+        if (!std::isfinite(number))
+            Damaged("a number cell holds no number.");
+        cell.kind = ReadCell::Kind::Number;
+        cell.number = number;
+    }
+
+    static void putLogicalOrError(ReadCell& cell, unsigned value, bool error)
+    {
+        if (error) {
+            cell.kind = ReadCell::Kind::Error;
+            cell.text = CellText(std::make_shared<const std::string>(ErrorCode(value)));
+        } else {
+            cell.kind = ReadCell::Kind::Boolean;
+            cell.boolean = value != 0;
+        }
+    }
+
+    void readSheet(std::uint32_t position, ReadSheet& sheet)
+    {
+        std::size_t at = position;
+        Record record;
+        awaitingText_ = {0, 0};
+        if (stream_.size() < 4 || position > stream_.size() - 4 || U16(stream_, position) != BofRecord)
+            Damaged("a sheet is not where the workbook says.");
+        next(at, record);
+        int depth = 1;  // a chart in the sheet has its own records, inside
+        while (depth > 0) {
+            if (!next(at, record))
+                Damaged("a sheet is cut short.");
+            if (record.type == BofRecord) {
+                ++depth;
+                continue;
+            }
+            if (record.type == EofRecord) {
+                --depth;
+                continue;
+            }
+            if (depth > 1)
+                continue;
+            switch (record.type) {
+            case LabelSstRecord: {
+                need(record, 10);
+                const std::uint32_t index = U32(record.data, 6);
+                if (index >= sharedTexts_.size())
+                    Damaged("a cell names a shared text that does not exist.");
+                putText(sheet, record, sharedTexts_[index]);
+                break;
+            }
+            case LabelRecord:
+            case RichLabelRecord: {
+                need(record, 8);
+                Pieces pieces;
+                pieces.add(record.data.substr(6));
+                putText(sheet, record, std::make_shared<const std::string>(text(pieces, 2)));
+                break;
+            }
+            case NumberRecord:
+                need(record, 14);
+                putNumber(put(sheet, record, U16(record.data, 2)), F64(record.data, 6));
+                break;
+            case RkRecord:
+                need(record, 10);
+                putNumber(put(sheet, record, U16(record.data, 2)), RkNumber(U32(record.data, 6)));
+                break;
+            case MulRkRecord: {
+                need(record, 6);
+                const std::uint16_t first = U16(record.data, 2);
+                const std::size_t count = (record.data.size() - 6) / 6;
+                if (count == 0 || (record.data.size() - 6) % 6 != 0 || U16(record.data, record.data.size() - 2) != first + count - 1)
+                    Damaged("a row of numbers is broken.");
+                for (std::size_t k = 0; k < count; ++k)
+                    putNumber(put(sheet, record, static_cast<std::uint16_t>(first + k)),
+                              RkNumber(U32(record.data, 4 + 6 * k + 2)));
+                break;
+            }
+            case BoolErrRecord:
+                need(record, 8);
+                putLogicalOrError(put(sheet, record, U16(record.data, 2)), static_cast<unsigned char>(record.data[6]),
+                                  record.data[7] != 0);
+                break;
+            case FormulaRecord: {
+                need(record, 14);
+                ReadCell& cell = put(sheet, record, U16(record.data, 2));
+                cell.formula = "=";
+                if (U16(record.data, 12) != 0xFFFF) {
+                    putNumber(cell, F64(record.data, 6));
+                    break;
+                }
+                const unsigned type = static_cast<unsigned char>(record.data[6]);
+                const unsigned value = static_cast<unsigned char>(record.data[8]);
+                if (type == 0)
+                    awaitingText_ = {U16(record.data, 0) + 1, U16(record.data, 2) + 1};
+                else if (type == 1 || type == 2)
+                    putLogicalOrError(cell, value, type == 2);
+                break;  // else an empty text: the cell stays empty
+            }
+            case StringRecord: {
+                Pieces pieces = continued(at, record);
+                std::string result = text(pieces, 2);
+                const auto it = sheet.cells.find(awaitingText_);
+                if (it != sheet.cells.end() && !result.empty()) {
+                    it->second.kind = ReadCell::Kind::Text;
+                    it->second.text = CellText(std::make_shared<const std::string>(std::move(result)));
+                }
+                awaitingText_ = {0, 0};
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+
+    std::string_view stream_;
+    std::size_t walked_ = 0;
+    bool unicode_ = true;
+    int codePage_ = 1252;
+    std::unique_ptr<IconvCloser> converter_;
+    std::vector<std::shared_ptr<const std::string>> sharedTexts_;
+    std::size_t textBytes_ = 0;
+    std::size_t cells_ = 0;
+    std::pair<int, int> awaitingText_{0, 0};  // the formula cell whose text result comes next
+};
 
 }  // namespace
 
-ReadResult ReadXlsFile(const std::string& path, bool firstSheetOnly)
+ReadResult ReadXlsBytes(const std::string& bytes, bool firstSheetOnly)
 {
-    const void* opened = nullptr;
-    const int code = freexl_open(path.c_str(), &opened);
-    const Handle handle(opened);  // closed on every path, also after a failed open
-    if (code != FREEXL_OK)
-        return FailedWith(code, path);
-    unsigned int info = 0;
-    if (freexl_get_info(opened, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
-        return Failed(ReadError::Damaged, "The workbook is protected by a password and cannot be read.");
-    unsigned int sheetCount = 0;
-    if (freexl_get_info(opened, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK || sheetCount == 0)
-        return Failed(ReadError::NotAWorkbook, "The workbook holds no sheet.");
-    if (firstSheetOnly)
-        sheetCount = 1;
-
     ReadResult result;
-    std::size_t textBytes = 0;
-    for (unsigned int index = 0; index < sheetCount && index <= 0xFFFF; ++index) {
-        ReadSheet sheet;
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(opened, static_cast<unsigned short>(index), &name) == FREEXL_OK && name)
-            sheet.name = name;
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        int status = freexl_select_active_worksheet(opened, static_cast<unsigned short>(index));
-        if (status == FREEXL_OK)
-            status = freexl_worksheet_dimensions(opened, &rows, &columns);
-        if (status != FREEXL_OK)
-            return FailedWith(status, path);
-        for (unsigned int row = 0; row < rows; ++row) {
-            for (unsigned short column = 0; column < columns; ++column) {
-                FreeXL_CellValue value;
-                status = freexl_get_cell_value(opened, row, column, &value);
-                if (status != FREEXL_OK)
-                    return FailedWith(status, path);
-                ReadCell cell;
-                switch (value.type) {
-                case FREEXL_CELL_INT:
-                    cell.kind = ReadCell::Kind::Number;
-                    cell.number = value.value.int_value;
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    cell.kind = ReadCell::Kind::Number;
-                    cell.number = value.value.double_value;
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME: {
-                    const std::string text = value.value.text_value ? value.value.text_value : "";
-                    if (value.type != FREEXL_CELL_TEXT && value.type != FREEXL_CELL_SST_TEXT &&
-                        DayNumber(text, cell.number)) {
-                        cell.kind = ReadCell::Kind::Number;
-                        break;
-                    }
-                    textBytes += text.size();
-                    if (textBytes > MaxTextBytes)
-                        return Failed(ReadError::TooLarge, "The workbook is too large to be read.");
-                    cell.kind = ReadCell::Kind::Text;
-                    cell.text = text;
-                    break;
-                }
-                default: continue;  // nothing there
-                }
-                sheet.cells.emplace(std::make_pair(static_cast<int>(row) + 1, column + 1), std::move(cell));
-            }
-        }
-        result.sheets.push_back(std::move(sheet));
+    try {
+        const std::string stream = WorkbookStream(bytes);
+        Reader(stream).read(result, firstSheetOnly);
+    } catch (const ReadFailure& f) {
+        return Failed(f.error, f.message);
+    } catch (const std::bad_alloc&) {
+        return Failed(ReadError::TooLarge, TooLargeMessage);
+    } catch (const std::exception& e) {
+        return Failed(ReadError::Damaged, DamagedStart + std::string(e.what()));
     }
     return result;
+}
+
+ReadResult ReadXlsFile(const std::string& path, bool firstSheetOnly)
+{
+    const ReadResult missing =
+        Failed(ReadError::NotFound, "The file \"" + path + "\" was not found or cannot be opened.");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return missing;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0)
+        return missing;
+    if (static_cast<std::uint64_t>(size) > MaxFileSize)
+        return Failed(ReadError::TooLarge, TooLargeMessage);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size))
+        return missing;
+    return ReadXlsBytes(bytes, firstSheetOnly);
 }
 
 }  // namespace Spreadsheet

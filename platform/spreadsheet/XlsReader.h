@@ -7,13 +7,13 @@
 // Reading the cell values of a workbook saved in the old binary format
 // (.xls), as a client's older spreadsheet application saves a returned
 // survey. The cells come back by position, as the .xlsx reader gives them;
-// nothing in the file is run. The library used reads stored values only:
-// a formula cell comes back empty.
+// nothing in the file is run. A formula cell gives the result the file
+// stored with it.
 //
-// The library runs in a small program of its own, hrprofile-xls-reader,
+// The reading runs in a small program of its own, hrprofile-xls-reader,
 // which lies beside the running program and is started for each file with
 // limits on its memory and time: a damaged or hostile file that makes the
-// library fail, loop or grow ends that program only. While it reads, the
+// reading fail, loop or grow ends that program only. While it reads, the
 // windows repaint and take no input; after a moment a box with Cancel shows.
 namespace Spreadsheet {
 
@@ -22,7 +22,7 @@ namespace Spreadsheet {
 // reading that runs past the time limit in TimedOut, Cancel in Cancelled.
 ReadResult ReadXlsWorkbook(const std::string& path, bool firstSheetOnly = false);
 // The same for a workbook held in memory (written to a private temporary
-// file, since the library reads files only).
+// file, since the reader program is given a path).
 ReadResult ReadXlsWorkbookBytes(const std::string& bytes, bool firstSheetOnly = false);
 
 // The file name of the reader program, beside the running program.

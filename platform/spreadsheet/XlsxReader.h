@@ -50,8 +50,9 @@ struct ReadCell {
     CellText text;       // a text, or an error's code ("#N/A")
     double number = 0;   // a number (dates are day numbers)
     bool boolean = false;
-    // The formula ("=SUM(B3:B4)") when the cell holds one; kind, text and
-    // number are then its result as the file stored it.
+    // The formula ("=SUM(B3:B4)") when the cell holds one ("=" alone from
+    // an old binary workbook, whose formulas are not decompiled); kind,
+    // text and number are then its result as the file stored it.
     std::string formula;
 
     bool hasFormula() const { return !formula.empty(); }

@@ -133,6 +133,65 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FilledByAnotherWriter,
                          testing::Values("filled_survey_openpyxl.xlsx", "filled_survey_libreoffice.xlsx",
                                          "filled_survey_libreoffice.xls"));
 
+// A survey filled with every kind of cell (see
+// fixtures/make_cell_kinds_survey.py), saved by a spreadsheet application in
+// the old binary format and as .xlsx: formulas count by the results the file
+// stored, a logical value marks but is no answer, a formula that yields an
+// empty text marks nothing, and both formats give the same whole profile.
+class CellKindsSurvey : public testing::TestWithParam<const char*> {};
+
+TEST_P(CellKindsSurvey, FormulasCountByTheirResults)
+{
+    StartProgram(EditionPreset::Korvex);
+    std::filesystem::copy_file(FixturePath(GetParam()), InProgramFolder(SurveyXls));
+
+    const auto boxes = Import();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, DoneText +
+                                 "\r\rThe time-factor screen would not take these answers, so they were left out "
+                                 "(enter them there):\r\"Number of New Hires / Yr?\" (cell C205)\r\"\"Significant\" "
+                                 "Employee Legal / Compliance Actions / Yr?\" (cell C209)\r\"Number of Terminations / "
+                                 "Yr?\" (cell C212)");
+    struct Expected {
+        const char* item;
+        const char* ticks;
+        const char* comment;
+    };
+    const Expected expected[] = {
+        {"Human Resource forecasting / planning assistance", "v....", ""},        // "X"
+        {"Recruiting strategy assistance", "vv...", ""},                          // "X", the same text
+        {"Employment application updating / compliance", "v.v..", ""},            // 1
+        {"Job Description writing (first time for whole company)", "v..v.", ""},  // TRUE
+        {"Job Description updating and for new hires", "....v", ""},              // =1<2
+        {"ADEA compliance / guidance (20+)", ".....", "see notes"},               // ="", ="see "&"notes"
+        {"Job posting ad design", "v....", "43832"},                              // =2*3, 2020-01-02
+        {"Employment agreement design / writing", "vv...", ""},                   // =1-1
+        {"Offer letters", ".....", "X"},
+    };
+    for (int row = 1; row <= PV::LastProfileRow; ++row) {
+        const Expected* e = nullptr;
+        for (const Expected& c : expected)
+            if (Qendraarray(row, 0).toString() == c.item)
+                e = &c;
+        EXPECT_EQ(Ticks(row), e ? e->ticks : ".....") << row;
+        EXPECT_EQ(Qendraarray(row, 6).toString(), e ? e->comment : "") << row;
+    }
+    struct Factor {
+        int column;
+        Variant value;
+    };
+    const Factor factors[] = {{7, 100.0}, {8, 3.0},  {11, {}},  {9, 26.0},  {10, "Yes"}, {18, {}},
+                              {16, {}},   {17, 5.0}, {15, 1.0}, {12, {}},   {13, 2.0},   {14, 1.0},
+                              {21, 55.5}, {23, 28.0}, {22, 90.0}, {19, {}}, {20, {}},    {24, {}}};
+    for (const Factor& f : factors)
+        EXPECT_TRUE(CoreTestSupport::SameCell(Qendraarray(0, f.column), f.value))
+            << f.column << ": " << Qendraarray(0, f.column).toString();
+    EXPECT_EQ(PV::TotalItemsChecked, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, CellKindsSurvey,
+                         testing::Values("cell_kinds_survey.xls", "cell_kinds_survey.xlsx"));
+
 // The program's own filled workbook, read back into the profile it came
 // from, sets the same ticks and comments and changes no time factor.
 TEST(SurveyWorkbookImport, TheFilledWorkbookReadsBackUnchanged)
@@ -220,6 +279,9 @@ TEST(SurveyWorkbookImport, FilesThatCannotBeReadChangeNothing)
         {"damaged old binary", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1016, '\0'),
          "The workbook is damaged and cannot be read"},
         {"error value", errorCellBook, "The cell C4 holds an error value."},
+        // =1/0 in a survey saved by a spreadsheet application, in both formats
+        {"error result, old binary", ReadBytes(FixturePath("error_survey.xls")), "The cell C27 holds an error value."},
+        {"error result, .xlsx", ReadBytes(FixturePath("error_survey.xlsx")), "The cell C27 holds an error value."},
     };
     Qendraarray(1, 1) = Variant(Tick);
     frmHome::instance().ShowItemsChecked();

@@ -10,6 +10,7 @@
 #include <zip.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -98,11 +99,16 @@ inline Entries OneSheetWorkbook(const std::string& sheetXml, const std::string& 
 }
 
 // Every truncation and many byte flips of a good workbook (from byte `from`
-// on) end in a result or a clear error, never in a crash or a hang.
-inline void ExpectDamagedCopiesEndCleanly(const std::string& good, std::size_t from = 0)
+// on) end in a result or a clear error, never in a crash or a hang, read by
+// `reader` (the workbook reader unless told).
+inline void ExpectDamagedCopiesEndCleanly(
+    const std::string& good, std::size_t from = 0,
+    const std::function<Spreadsheet::ReadResult(const std::string&)>& reader = [](const std::string& bytes) {
+        return Spreadsheet::ReadWorkbookBytes(bytes);
+    })
 {
-    auto check = [](const std::string& bytes, const std::string& what) {
-        const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbookBytes(bytes);
+    auto check = [&reader](const std::string& bytes, const std::string& what) {
+        const Spreadsheet::ReadResult read = reader(bytes);
         if (!read.ok()) {
             EXPECT_FALSE(read.message.empty()) << what;
             EXPECT_TRUE(read.sheets.empty()) << what;

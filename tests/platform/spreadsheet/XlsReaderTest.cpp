@@ -19,8 +19,11 @@ std::string Fixture(const std::string& name)
 
 // The cells of cell_kinds.xls (saved from cell_kinds.fods by a spreadsheet
 // application in the old binary format), by position: texts, whole and
-// fractional numbers, logical values and a date as their numbers; the
-// formulas' stored results are not read, so those cells are empty.
+// fractional numbers, logical values and a date as their numbers (as the
+// application saves them, in .xlsx too), and the results the formulas
+// stored: a number, error values, an empty text as an empty cell, and the
+// 0 the application stored for the text formula of H1, which it had not
+// computed.
 void ExpectCellKinds(const ReadResult& read)
 {
     ASSERT_TRUE(read.ok()) << read.message;
@@ -37,10 +40,15 @@ void ExpectCellKinds(const ReadResult& read)
         {1, 2, ReadCell::Kind::Number, "", 3},
         {1, 3, ReadCell::Kind::Number, "", 2.5},
         {1, 4, ReadCell::Kind::Number, "", 1},       // TRUE
+        {1, 5, ReadCell::Kind::Number, "", 2},       // =1+1
+        {1, 6, ReadCell::Kind::Error, "#N/A", 0},    // =NA()
         {1, 7, ReadCell::Kind::Number, "", 43832},   // 2020-01-02
+        {1, 8, ReadCell::Kind::Number, "", 0},       // ="ab"&"c"
+        {2, 1, ReadCell::Kind::Empty, "", 0},        // =""
         {2, 2, ReadCell::Kind::Text, "\xC3\xBC \xE2\x86\x92 x", 0},
         {2, 3, ReadCell::Kind::Number, "", 16},
         {2, 4, ReadCell::Kind::Number, "", 0},       // FALSE
+        {2, 5, ReadCell::Kind::Error, "#DIV/0!", 0}, // =1/0
         {2, 6, ReadCell::Kind::Number, "", 123456789},
         {2, 7, ReadCell::Kind::Number, "", -7},
     };
@@ -52,7 +60,7 @@ void ExpectCellKinds(const ReadResult& read)
         EXPECT_EQ(cell->text, c.text);
         EXPECT_EQ(cell->number, c.number);
     }
-    for (const auto& [row, column] : {std::pair{1, 5}, {1, 6}, {1, 8}, {2, 1}, {2, 5}, {3, 1}})
+    for (const auto& [row, column] : {std::pair{1, 9}, {2, 8}, {3, 1}})
         EXPECT_EQ(sheet.at(row, column), nullptr) << row << "," << column;
 }
 

@@ -1,0 +1,422 @@
+#include "platform/spreadsheet/XlsFile.h"
+
+#include "PackageTestSupport.h"
+
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Spreadsheet;
+using testing::HasSubstr;
+using Kind = ReadCell::Kind;
+
+// Old binary workbooks written record by record, as other writers may
+// write them: the records' fields in little-endian order.
+std::string U16(unsigned value)
+{
+    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)};
+}
+
+std::string U32(std::uint32_t value)
+{
+    return U16(value & 0xFFFF) + U16(value >> 16);
+}
+
+std::string F64(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return U32(static_cast<std::uint32_t>(bits)) + U32(static_cast<std::uint32_t>(bits >> 32));
+}
+
+std::string Rec(unsigned type, const std::string& data)
+{
+    return U16(type) + U16(static_cast<unsigned>(data.size())) + data;
+}
+
+const std::string Eof = Rec(0x000A, "");
+
+std::string Bof(unsigned kind, unsigned version = 0x0600)
+{
+    return Rec(0x0809, U16(version) + U16(kind) + std::string(version == 0x0600 ? 12 : 4, '\0'));
+}
+
+// A cell's row and column (from 1) and its format.
+std::string At(int row, int column)
+{
+    return U16(static_cast<unsigned>(row - 1)) + U16(static_cast<unsigned>(column - 1)) + U16(15);
+}
+
+// A text of one-byte characters, its count in two bytes (or one).
+std::string Narrow(const std::string& latin1, bool shortCount = false)
+{
+    const unsigned n = static_cast<unsigned>(latin1.size());
+    return (shortCount ? std::string(1, static_cast<char>(n)) : U16(n)) + '\0' + latin1;
+}
+
+// A text of two-byte characters.
+std::string Wide(const std::u16string& text, bool shortCount = false)
+{
+    const unsigned n = static_cast<unsigned>(text.size());
+    std::string out = (shortCount ? std::string(1, static_cast<char>(n)) : U16(n)) + '\1';
+    for (const char16_t c : text)
+        out += U16(c);
+    return out;
+}
+
+std::string Label(int row, int column, const std::string& text)
+{
+    return Rec(0x0204, At(row, column) + Narrow(text));
+}
+
+std::string LabelSst(int row, int column, std::uint32_t index)
+{
+    return Rec(0x00FD, At(row, column) + U32(index));
+}
+
+std::string Number(int row, int column, double value)
+{
+    return Rec(0x0203, At(row, column) + F64(value));
+}
+
+std::string Rk(int row, int column, std::uint32_t rk)
+{
+    return Rec(0x027E, At(row, column) + U32(rk));
+}
+
+std::string BoolErr(int row, int column, unsigned value, bool error)
+{
+    return Rec(0x0205, At(row, column) + static_cast<char>(value) + static_cast<char>(error));
+}
+
+// A formula cell with the result as the file stores it; the formula itself
+// (=1, in tokens) is never read.
+std::string Formula(int row, int column, const std::string& result)
+{
+    return Rec(0x0006, At(row, column) + result + U16(0) + U32(0) + U16(3) + "\x1E\x01" + std::string(1, '\0'));
+}
+
+std::string Special(unsigned type, unsigned value = 0)
+{
+    return std::string(1, static_cast<char>(type)) + '\0' + static_cast<char>(value) + std::string(3, '\0') +
+           "\xFF\xFF";
+}
+
+std::string SharedTexts(const std::vector<std::string>& texts, std::uint32_t unique)
+{
+    std::string data = U32(unique) + U32(unique);
+    for (const std::string& text : texts)
+        data += text;
+    return Rec(0x00FC, data);
+}
+
+struct Sheet {
+    std::string name;  // as written, count and flags included
+    std::string records;
+    unsigned kind = 0;  // 0 worksheet, 2 chart, 6 module of macros
+};
+
+// The workbook stream: the globals (BOF, `globals`, one BOUNDSHEET a sheet,
+// EOF), then each sheet between its BOF and EOF.
+std::string Stream(const std::string& globals, const std::vector<Sheet>& sheets, unsigned version = 0x0600)
+{
+    std::size_t boundSheets = 0;
+    for (const Sheet& sheet : sheets)
+        boundSheets += 4 + 6 + sheet.name.size();
+    const std::string head = Bof(5, version) + globals;
+    std::string bound, tail;
+    for (const Sheet& sheet : sheets) {
+        const std::size_t position = head.size() + boundSheets + Eof.size() + tail.size();
+        bound += Rec(0x0085, U32(static_cast<std::uint32_t>(position)) + '\0' + static_cast<char>(sheet.kind) + sheet.name);
+        tail += Bof(sheet.kind == 2 ? 0x20 : 0x10, version) + sheet.records + Eof;
+    }
+    return head + bound + Eof + tail;
+}
+
+std::string OneSheet(const std::string& records, const std::string& globals = {})
+{
+    return Stream(globals, {{Narrow("S", true), records}});
+}
+
+// The stream in a compound file, as the file's bytes.
+std::string CompoundFile(const std::string& stream, const char* name = "Workbook")
+{
+    GsfOutput* sink = gsf_output_memory_new();
+    GsfOutfile* ole = gsf_outfile_msole_new(sink);
+    GsfOutput* child = gsf_outfile_new_child(ole, name, FALSE);
+    gsf_output_write(child, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
+    gsf_output_close(child);
+    g_object_unref(child);
+    gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(ole);
+    const std::string bytes(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
+                            static_cast<std::size_t>(gsf_output_size(sink)));
+    g_object_unref(sink);
+    return bytes;
+}
+
+ReadResult Read(const std::string& stream, bool firstSheetOnly = false)
+{
+    return ReadXlsBytes(CompoundFile(stream), firstSheetOnly);
+}
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(HRP_SOURCE_DIR) + "/tests/exchange/fixtures/" + name;
+}
+
+struct Expected {
+    int row, column;
+    Kind kind;
+    const char* text;
+    double number;
+    bool boolean;
+    bool formula;
+};
+
+void ExpectCells(const ReadSheet& sheet, const std::vector<Expected>& cells)
+{
+    for (const Expected& e : cells) {
+        SCOPED_TRACE(std::to_string(e.row) + "," + std::to_string(e.column));
+        const ReadCell* cell = sheet.at(e.row, e.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->kind, e.kind);
+        EXPECT_EQ(cell->text, e.text);
+        EXPECT_EQ(cell->number, e.number);
+        EXPECT_EQ(cell->boolean, e.boolean);
+        EXPECT_EQ(cell->hasFormula(), e.formula);
+    }
+}
+
+// Every kind of cell record, the shared texts (one of them going on in a
+// CONTINUE record with characters of another width) and every error code.
+TEST(XlsFile, ReadsEveryKindOfCell)
+{
+    const std::string sst =
+        SharedTexts({Narrow("shared"), Wide(u"\u00fc\u2192\U0001F600"),
+                     // formatting runs and phonetic data after the characters
+                     U16(4) + '\x0C' + U16(1) + U32(3) + "rich" + U32(0) + "abc", Narrow(""), U16(6) + '\0' + "abc"},
+                    5) +
+        Rec(0x003C, '\1' + U16('d') + U16('e') + U16('f'));
+    const std::string records =
+        LabelSst(1, 1, 0) + LabelSst(1, 2, 0) + LabelSst(1, 3, 1) + LabelSst(1, 4, 2) + LabelSst(1, 5, 4) +
+        LabelSst(1, 6, 3) + Label(2, 1, "label") + Number(2, 2, 2.5) + Rk(2, 3, static_cast<std::uint32_t>(-7 * 4) | 2) +
+        Rk(2, 4, 1234 << 2 | 3) + Rk(2, 5, 0x3FF80000) +
+        Rec(0x00BD, U16(1) + U16(5) + U16(15) + U32(1 << 2 | 2) + U16(15) + U32(2 << 2 | 2) + U16(15) +
+                        U32(3 << 2 | 2) + U16(7)) +
+        BoolErr(3, 1, 1, false) + BoolErr(3, 2, 0, false) + BoolErr(3, 3, 0x00, true) + BoolErr(3, 4, 0x07, true) +
+        BoolErr(3, 5, 0x0F, true) + BoolErr(3, 6, 0x17, true) + BoolErr(3, 7, 0x1D, true) +
+        BoolErr(3, 8, 0x24, true) + BoolErr(3, 9, 0x2A, true) + Formula(4, 1, F64(100)) + Formula(4, 2, Special(0)) +
+        Rec(0x04BC, std::string(10, '\0')) + Rec(0x0207, Narrow("Yes")) + Formula(4, 3, Special(1, 1)) +
+        Formula(4, 4, Special(2, 0x2A)) + Formula(4, 5, Special(3)) + Formula(4, 6, Special(0)) +
+        Rec(0x0207, Narrow("")) + Rec(0x0201, At(5, 1)) + Rec(0x00BE, U16(4) + U16(1) + U16(15) + U16(15) + U16(2)) +
+        // a chart inside the sheet keeps its numbers to itself
+        Bof(0x20) + Number(6, 1, 9) + Eof;
+    const ReadResult read = Read(OneSheet(records, sst));
+    ASSERT_TRUE(read.ok()) << read.message;
+    const ReadSheet& sheet = read.sheets.front();
+    ExpectCells(sheet, {
+                           {1, 1, Kind::Text, "shared", 0, false, false},
+                           {1, 2, Kind::Text, "shared", 0, false, false},
+                           {1, 3, Kind::Text, "\xC3\xBC\xE2\x86\x92\xF0\x9F\x98\x80", 0, false, false},
+                           {1, 4, Kind::Text, "rich", 0, false, false},
+                           {1, 5, Kind::Text, "abcdef", 0, false, false},
+                           {2, 1, Kind::Text, "label", 0, false, false},
+                           {2, 2, Kind::Number, "", 2.5, false, false},
+                           {2, 3, Kind::Number, "", -7, false, false},
+                           {2, 4, Kind::Number, "", 12.34, false, false},
+                           {2, 5, Kind::Number, "", 1.5, false, false},
+                           {2, 6, Kind::Number, "", 1, false, false},
+                           {2, 7, Kind::Number, "", 2, false, false},
+                           {2, 8, Kind::Number, "", 3, false, false},
+                           {3, 1, Kind::Boolean, "", 0, true, false},
+                           {3, 2, Kind::Boolean, "", 0, false, false},
+                           {3, 3, Kind::Error, "#NULL!", 0, false, false},
+                           {3, 4, Kind::Error, "#DIV/0!", 0, false, false},
+                           {3, 5, Kind::Error, "#VALUE!", 0, false, false},
+                           {3, 6, Kind::Error, "#REF!", 0, false, false},
+                           {3, 7, Kind::Error, "#NAME?", 0, false, false},
+                           {3, 8, Kind::Error, "#NUM!", 0, false, false},
+                           {3, 9, Kind::Error, "#N/A", 0, false, false},
+                           {4, 1, Kind::Number, "", 100, false, true},
+                           {4, 2, Kind::Text, "Yes", 0, false, true},
+                           {4, 3, Kind::Boolean, "", 0, true, true},
+                           {4, 4, Kind::Error, "#N/A", 0, false, true},
+                           {4, 5, Kind::Empty, "", 0, false, true},
+                           {4, 6, Kind::Empty, "", 0, false, true},
+                       });
+    // the cells of one shared text share one copy of it
+    EXPECT_EQ(&sheet.at(1, 1)->text.str(), &sheet.at(1, 2)->text.str());
+    // an empty text, blank cells and the chart's numbers are no cells
+    for (const auto& [row, column] : {std::pair{1, 6}, {5, 1}, {5, 2}, {5, 3}, {6, 1}})
+        EXPECT_EQ(sheet.at(row, column), nullptr) << row << "," << column;
+    EXPECT_EQ(sheet.cells.size(), 28u);
+}
+
+// Sheets come in the workbook's order with their names; a chart sheet is
+// flagged, a module of macros is no sheet; Excel 5 and 95 workbooks (the
+// "Book" stream) have their texts in the workbook's code page.
+TEST(XlsFile, SheetsByNameAndOrder)
+{
+    const std::string stream =
+        Stream({}, {{Wide(u"\u00dcbersicht", true), Number(1, 1, 1)},
+                    {Narrow("Macros", true), {}, 6},
+                    {Narrow("Chart", true), {}, 2},
+                    {Narrow("Last", true), Label(2, 2, "end")}});
+    const ReadResult all = Read(stream);
+    ASSERT_TRUE(all.ok()) << all.message;
+    ASSERT_EQ(all.sheets.size(), 3u);
+    EXPECT_EQ(all.sheets[0].name, "\xC3\x9C" "bersicht");
+    EXPECT_EQ(all.sheets[0].at(1, 1)->number, 1);
+    EXPECT_EQ(all.sheets[1].name, "Chart");
+    EXPECT_TRUE(all.sheets[1].chart);
+    EXPECT_EQ(all.sheets[2].name, "Last");
+    EXPECT_FALSE(all.sheets[2].chart);
+    EXPECT_EQ(all.sheets[2].at(2, 2)->text, "end");
+
+    const ReadResult first = Read(stream, true);
+    ASSERT_TRUE(first.ok()) << first.message;
+    ASSERT_EQ(first.sheets.size(), 1u);
+    EXPECT_EQ(first.sheets[0].name, "\xC3\x9C" "bersicht");
+
+    // Excel 95: one-byte texts without flags, by the code page (Windows 1250 here)
+    const std::string old = Stream(Rec(0x0042, U16(1250)),
+                                   {{"\x04\x8A\xE8\x65\x6B", Rec(0x0204, At(1, 1) + U16(3) + "\x9A\xE8x")}}, 0x0500);
+    const ReadResult excel95 = ReadXlsBytes(CompoundFile(old, "Book"), false);
+    ASSERT_TRUE(excel95.ok()) << excel95.message;
+    EXPECT_EQ(excel95.sheets[0].name, "\xC5\xA0\xC4\x8D" "ek");
+    EXPECT_EQ(excel95.sheets[0].at(1, 1)->text, "\xC5\xA1\xC4\x8Dx");
+}
+
+// Sizes the file claims are taken no further than its bytes go: one cell at
+// the sheet's last row and column is one cell, and a count of shared texts
+// far beyond those present reads the texts there are.
+TEST(XlsFile, ClaimedSizesTakeNoMoreThanTheFileHolds)
+{
+    const ReadResult far = Read(OneSheet(Number(65536, 256, 5)));
+    ASSERT_TRUE(far.ok()) << far.message;
+    ASSERT_EQ(far.sheets[0].cells.size(), 1u);
+    EXPECT_EQ(far.sheets[0].at(65536, 256)->number, 5);
+
+    const ReadResult counted = Read(OneSheet(LabelSst(1, 1, 0), SharedTexts({Narrow("one")}, 0xFFFFFFFF)));
+    ASSERT_TRUE(counted.ok()) << counted.message;
+    EXPECT_EQ(counted.sheets[0].at(1, 1)->text, "one");
+}
+
+// Files that are no readable workbook end in a clear error, with no sheet.
+TEST(XlsFile, HostileAndBrokenFilesEndInAClearError)
+{
+    const std::string sheetAt = Stream({}, {{Narrow("S", true), Number(1, 1, 1)}});
+    std::string elsewhere = sheetAt;
+    elsewhere[elsewhere.find('\x85') + 4] += 2;  // the sheet's position, two bytes on
+    std::string twice = Stream(
+        {}, {{Narrow("A", true), Number(1, 1, 1) + Number(1, 2, 2) + Number(1, 3, 3)}, {Narrow("B", true), Number(1, 1, 1)}});
+    {
+        // both names point at the first, longer sheet: read twice, it is more than the stream holds
+        const std::size_t first = twice.find('\x85') + 4;
+        twice.replace(twice.find('\x85', first) + 4, 4, twice.substr(first, 4));
+    }
+    std::string manySheets;
+    for (int k = 0; k < 1001; ++k)
+        manySheets += Rec(0x0085, U32(0) + '\0' + '\0' + Narrow("x", true));
+    // 530 texts of 65,000 characters, each two bytes in UTF-8: beyond the budget
+    std::string wordy;
+    for (int k = 0; k < 530; ++k)
+        wordy += Label(k + 1, 1, std::string(65000, '\xE9'));
+    const std::string damaged = "The workbook is damaged and cannot be read: ";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        ReadError error;
+        std::string message;
+    } cases[] = {
+        {"no compound file", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1016, '\0'),
+         ReadError::Damaged, damaged + "its file structure is broken."},
+        {"no workbook stream", CompoundFile(sheetAt, "Other"), ReadError::NotAWorkbook, "The file is not a workbook."},
+        {"no workbook begins the stream", CompoundFile(Number(1, 1, 1) + sheetAt), ReadError::NotAWorkbook,
+         "The file is not a workbook."},
+        {"Excel 4", CompoundFile(Stream({}, {{Narrow("S", true), {}}}, 0x0400)), ReadError::NotAWorkbook,
+         "The workbook is of a format too old to be read."},
+        {"password", CompoundFile(OneSheet(Number(1, 1, 1), Rec(0x002F, U16(0) + U32(0)))), ReadError::Damaged,
+         "The workbook is protected by a password and cannot be read."},
+        {"no sheet", CompoundFile(Stream({}, {})), ReadError::NotAWorkbook, "The workbook holds no sheet."},
+        {"globals without end", CompoundFile(Bof(5)), ReadError::Damaged, damaged + "its sheets are broken."},
+        {"record cut short", CompoundFile(sheetAt.substr(0, sheetAt.size() - 6)), ReadError::Damaged,
+         damaged + "a record is cut short."},
+        {"sheet without end", CompoundFile(sheetAt.substr(0, sheetAt.size() - 4)), ReadError::Damaged,
+         damaged + "a sheet is cut short."},
+        {"sheet elsewhere", CompoundFile(elsewhere), ReadError::Damaged, damaged + "a sheet is not where the workbook says."},
+        {"sheets overlap", CompoundFile(twice), ReadError::Damaged, damaged + "its sheets overlap."},
+        {"column 257", CompoundFile(OneSheet(Number(1, 257, 1))), ReadError::Damaged,
+         damaged + "a cell lies outside the sheet."},
+        {"row of numbers past the last column", CompoundFile(OneSheet(Rec(0x00BD, U16(0) + U16(255) + U16(15) +
+                                                                                  U32(2) + U16(15) + U32(2) + U16(256)))),
+         ReadError::Damaged, damaged + "a cell lies outside the sheet."},
+        {"row of numbers broken", CompoundFile(OneSheet(Rec(0x00BD, U16(0) + U16(0) + U16(15) + U32(2) + U16(5)))),
+         ReadError::Damaged, damaged + "a row of numbers is broken."},
+        {"no number", CompoundFile(OneSheet(Number(1, 1, std::numeric_limits<double>::quiet_NaN()))),
+         ReadError::Damaged, damaged + "a number cell holds no number."},
+        {"missing shared text", CompoundFile(OneSheet(LabelSst(1, 1, 1), SharedTexts({Narrow("one")}, 1))),
+         ReadError::Damaged, damaged + "a cell names a shared text that does not exist."},
+        {"text cut short", CompoundFile(OneSheet(Rec(0x0204, At(1, 1) + U16(50) + '\0' + "abc"))), ReadError::Damaged,
+         damaged + "a text is cut short."},
+        {"shared text's phonetic data cut short",
+         CompoundFile(OneSheet({}, SharedTexts({U16(1) + '\x04' + U32(0xFFFFFFFF) + "a"}, 1))), ReadError::Damaged,
+         damaged + "a text is cut short."},
+        {"too many sheets", CompoundFile(Bof(5) + manySheets + Eof), ReadError::TooLarge,
+         "The workbook holds too many sheets."},
+        {"too much text", CompoundFile(OneSheet(wordy)), ReadError::TooLarge, "The workbook is too large to be read."},
+    };
+    for (const Case& c : cases) {
+        const ReadResult read = ReadXlsBytes(c.bytes, false);
+        EXPECT_EQ(read.error, c.error) << c.name;
+        EXPECT_EQ(read.message, c.message) << c.name;
+        EXPECT_TRUE(read.sheets.empty()) << c.name;
+    }
+    const ReadResult missing = ReadXlsFile(Fixture("none.xls"), false);
+    EXPECT_EQ(missing.error, ReadError::NotFound);
+    EXPECT_THAT(missing.message, HasSubstr("none.xls\" was not found"));
+}
+
+// The survey as a spreadsheet application saved it in the old binary format
+// with formulas among the answers: the stored results are read.
+TEST(XlsFile, ReadsTheResultsAFormulaStored)
+{
+    const ReadResult read = ReadXlsFile(Fixture("cell_kinds_survey.xls"), true);
+    ASSERT_TRUE(read.ok()) << read.message;
+    ASSERT_EQ(read.sheets.size(), 1u);
+    ExpectCells(read.sheets[0], {
+                                    {4, 3, Kind::Text, "X", 0, false, false},
+                                    {6, 5, Kind::Number, "", 1, false, false},
+                                    {7, 6, Kind::Boolean, "", 0, true, true},  // TRUE typed
+                                    {8, 7, Kind::Boolean, "", 0, true, true},  // =1<2
+                                    {9, 3, Kind::Empty, "", 0, false, true},   // =""
+                                    {9, 8, Kind::Text, "see notes", 0, false, true},
+                                    {12, 3, Kind::Number, "", 6, false, true},
+                                    {12, 8, Kind::Number, "", 43832, false, false},  // 2020-01-02
+                                    {207, 3, Kind::Text, "Yes", 0, false, true},
+                                });
+    EXPECT_EQ(&read.sheets[0].at(4, 3)->text.str(), &read.sheets[0].at(5, 4)->text.str());
+}
+
+// Every truncation and many byte flips of a saved survey end in a result or
+// a clear error, read in this process.
+TEST(XlsFile, DamagedCopiesEndCleanly)
+{
+    const std::string good = PackageTest::ReadBytes(Fixture("cell_kinds_survey.xls"));
+    ASSERT_TRUE(ReadXlsBytes(good, false).ok());
+    PackageTest::ExpectDamagedCopiesEndCleanly(good, 0, [](const std::string& bytes) { return ReadXlsBytes(bytes, false); });
+}
+
+}  // namespace
