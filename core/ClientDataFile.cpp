@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveLock.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -38,6 +39,9 @@ std::string g_keptAs;
 // The file the load read or the last save wrote; unknown before either.
 bool g_stampKnown = false;
 TextFile::FileStamp g_stamp;
+// Another file found there last, and one the user agreed to replace.
+TextFile::FileStamp g_found;
+std::optional<TextFile::FileStamp> g_agreed;
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -516,7 +520,15 @@ bool ChangedOnDisk()
     bool known = false;
     const TextFile::FileStamp now = TextFile::StampOf(PublicVariables::ProfileDataFile, &known);
     // A folder that cannot be looked into tells nothing; the write says why.
-    return known && now != g_stamp;
+    if (!known || now == g_stamp)
+        return false;
+    g_found = now;
+    return true;
+}
+
+void AgreeToReplaceFileOnDisk()
+{
+    g_agreed = g_found;
 }
 
 bool FileRejectedAtLoad()
@@ -548,9 +560,24 @@ std::string AdviceFor(int errorNumber, const std::string& path)
 
 }  // namespace
 
-bool WriteProfile(std::string& error, std::string* advice)
+bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
 {
     const std::string& path = PublicVariables::ProfileDataFile;
+    if (changedOnDisk)
+        *changedOnDisk = false;
+    // Held from the look at the file on disk to the rename.
+    const SaveLock lock(path);
+    if (lock.busy()) {
+        error = "another copy of the program is saving it at this moment";
+        if (advice)
+            *advice = "Let that copy finish (or end it), then exit again.";
+        return false;
+    }
+    if (changedOnDisk && ChangedOnDisk() && g_found != g_agreed) {
+        error = "another copy of the program saved it a moment ago";
+        *changedOnDisk = true;
+        return false;
+    }
     if (g_rejected && !g_keptAside) {
         // The rejected file may be the client's only copy of the profile;
         // a copy kept by an earlier rejection stays too.
@@ -588,6 +615,7 @@ bool WriteProfile(std::string& error, std::string* advice)
     }
     g_stampKnown = true;
     g_stamp = written;
+    g_agreed.reset();
     return true;
 }
 

@@ -83,6 +83,10 @@ bool RestoreProfile(const std::string* fileText);
 // (or the last save wrote): another running copy of the program, or someone
 // else, replaced, changed, made or removed it. False before any read.
 bool ChangedOnDisk();
+// The user agreed to replace the file that ChangedOnDisk, or a save that
+// found the file changed, found last: the next save may replace that one,
+// and only that one.
+void AgreeToReplaceFileOnDisk();
 
 // True when the load rejected the file (mismatch or corrupt).
 bool FileRejectedAtLoad();
@@ -94,7 +98,15 @@ bool FileRejectedAtLoad();
 // file's permissions. False, with the reason, when nothing could be written;
 // the old file is then as it was. `advice` receives what the user can do
 // about that cause, as a sentence.
-bool WriteProfile(std::string& error, std::string* advice = nullptr);
+//
+// Copies of the program saving into the folder take turns (a SaveLock) from
+// the look at the file on disk to the rename, so the later of two saves at
+// once finds the earlier one's file. Given `changedOnDisk`, a file on disk
+// that ChangedOnDisk would call changed, and that the user did not agree to
+// replace, is not replaced: false, with `changedOnDisk` set, and the lock is
+// let go, so the user can be asked without holding up the other copy.
+// Without it the file is replaced whatever stands there.
+bool WriteProfile(std::string& error, std::string* advice = nullptr, bool* changedOnDisk = nullptr);
 // The name the rejected file was kept under ("Korvexdata.txt.2.rejected");
 // empty while none was kept.
 std::string KeptAsideName();

@@ -89,21 +89,28 @@ void ShowNotSaved(const std::string& lead, const std::string& reason, const std:
 }
 
 // Another copy of the program running in the same folder (or anyone else)
-// may have saved the file since it was read: replacing it would drop what
-// that copy saved, so only the user's Yes does.
-bool MayReplaceFileOnDisk()
+// saved the file since it was read: replacing it would drop what that copy
+// saved, so only the user's Yes does.
+bool AgreesToReplaceFileOnDisk()
 {
     using namespace PublicVariables;
-    if (!ClientDataFile::ChangedOnDisk())
-        return true;
     const std::string name = ClientDataFile::FileNameOf(ProfileDataFile);
-    return Dialogs::MsgBox("The data file " + name + " has been changed since this program opened it, perhaps by "
-                               "another copy of " + CreateFolder::ProgramFileName() + " running in the same folder:\r\r" +
-                               ProfileDataFile +
-                               "\r\rReplace it with the profile of this program?  What the other copy saved in it "
-                               "will then be lost.\r\r(No saves nothing, and the program keeps running.)",
-                           Dialogs::vbYesNo + Dialogs::vbExclamation + Dialogs::vbDefaultButton2,
-                           ProductLongName) == Dialogs::vbYes;
+    const bool agrees =
+        Dialogs::MsgBox("The data file " + name + " has been changed since this program opened it, perhaps by "
+                            "another copy of " + CreateFolder::ProgramFileName() + " running in the same folder:\r\r" +
+                            ProfileDataFile +
+                            "\r\rReplace it with the profile of this program?  What the other copy saved in it "
+                            "will then be lost.\r\r(No saves nothing, and the program keeps running.)",
+                        Dialogs::vbYesNo + Dialogs::vbExclamation + Dialogs::vbDefaultButton2,
+                        ProductLongName) == Dialogs::vbYes;
+    if (agrees)
+        ClientDataFile::AgreeToReplaceFileOnDisk();
+    return agrees;
+}
+
+bool MayReplaceFileOnDisk()
+{
+    return !ClientDataFile::ChangedOnDisk() || AgreesToReplaceFileOnDisk();
 }
 
 // Writes the client data file; a trimmed list is first put back whole so
@@ -141,10 +148,17 @@ bool SaveProfile()
     }
     std::string error;
     std::string advice;
-    if (!ClientDataFile::WriteProfile(error, &advice)) {
+    bool changed = false;
+    // Another copy may save between the look above and this save: the save
+    // then finds its file and writes nothing, and the question comes again,
+    // asked while that copy can go on saving.
+    while (!ClientDataFile::WriteProfile(error, &advice, &changed)) {
+        if (changed && AgreesToReplaceFileOnDisk())
+            continue;
         if (before)
             RestoreListState(*before);
-        ShowNotSaved("The profile could not be saved in the file:", error, advice);
+        if (!changed)
+            ShowNotSaved("The profile could not be saved in the file:", error, advice);
         return false;
     }
     const std::string keptAs = ClientDataFile::KeptAsideName();

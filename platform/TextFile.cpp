@@ -1,10 +1,10 @@
 #include "platform/TextFile.h"
 
+#include "platform/ReplacementFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,22 +107,6 @@ void SetError(IoError& error, int number)
     error.text = std::strerror(number);
 }
 
-// Writes all bytes, going on after a partial write.
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Reads what an open regular file of `size` bytes holds; a file that
 // shrank meanwhile gives what is there.
 bool ReadOpen(int fd, std::size_t size, std::string& bytes, IoError& error)
@@ -143,53 +127,6 @@ bool ReadOpen(int fd, std::size_t size, std::string& bytes, IoError& error)
     }
     bytes.resize(done);
     return true;
-}
-
-// Writes `bytes` into a new private file, syncs it, gives it `mode` (when
-// one is given), notes its stamp and closes it; the error number of a
-// failure, or 0.
-int WriteNewFile(int fd, const std::string& bytes, const mode_t* mode, FileStamp* written)
-{
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (ok && mode)
-        ::fchmod(fd, *mode & 07777);  // a file system without modes keeps the private one
-    struct stat now {};
-    if (ok && written && ::fstat(fd, &now) == 0)
-        *written = StampOf(now);
-    if (::close(fd) != 0 && ok)
-        failure = errno;
-    return failure;
-}
-
-TemporaryNameSource g_nameSource = nullptr;
-
-std::string RandomName()
-{
-    static std::random_device random;
-    static const char digits[] = "0123456789abcdef";
-    std::string suffix;
-    for (unsigned value = random(), k = 0; k < 8; ++k, value >>= 4)
-        suffix += digits[value & 15];
-    return suffix;
-}
-
-// A new, empty file beside `target`, made exclusively under a name no one
-// holds, so nothing standing at a fixed name (a link above all) is opened.
-int CreateUniqueBeside(const std::filesystem::path& target, int mode, std::string& temp)
-{
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string suffix = g_nameSource ? g_nameSource() : RandomName();
-        temp = (folder / ("." + target.filename().string() + "." + suffix + ".tmp")).string();
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 }  // namespace
@@ -306,30 +243,16 @@ bool WriteReplacing(const std::string& path, std::string_view text, IoError& err
 {
     const std::string bytes = ToWindows1252(text);
     struct stat old {};
-    const bool hadFile = ::stat(path.c_str(), &old) == 0;
-    if (hadFile && S_ISDIR(old.st_mode)) {
-        SetError(error, EISDIR);  // a folder stands where the file goes
+    const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    ReplacementFile file(path);
+    struct stat now {};
+    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit()) {
+        error = {file.error(), file.reason()};
         return false;
     }
-    const bool keepMode = hadFile && S_ISREG(old.st_mode);
-    std::string temp;
-    // Private until it takes the old file's permissions.
-    const int fd = CreateUniqueBeside(path, keepMode ? 0600 : 0666, temp);
-    if (fd < 0) {
-        SetError(error, errno);
-        return false;
-    }
-    int failure = WriteNewFile(fd, bytes, keepMode ? &old.st_mode : nullptr, written);
-    bool ok = failure == 0;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        failure = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        SetError(error, failure);
-    }
-    return ok;
+    if (written)
+        *written = StampOf(now);
+    return true;
 }
 
 bool WriteReplacing(const std::string& path, std::string_view text, std::string& error)
@@ -365,7 +288,7 @@ bool CopyToNewFile(const std::string& from, const std::string& to, IoError& erro
         SetError(error, errno);
         return false;
     }
-    if (const int failure = WriteNewFile(out, bytes, &st.st_mode, nullptr); failure != 0) {
+    if (const int failure = ReplacementFile::WriteWhole(out, bytes, &st.st_mode, nullptr); failure != 0) {
         ::unlink(to.c_str());
         SetError(error, failure);
         return false;
@@ -375,7 +298,7 @@ bool CopyToNewFile(const std::string& from, const std::string& to, IoError& erro
 
 void SetTemporaryNameSource(TemporaryNameSource source)
 {
-    g_nameSource = source;
+    ReplacementFile::SetNameSource(source);
 }
 
 }  // namespace TextFile

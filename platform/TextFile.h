@@ -48,11 +48,12 @@ bool Read(const std::string& path, std::string& text, IoError& error, std::size_
           FileStamp* stamp = nullptr);
 bool Read(const std::string& path, std::string& text, std::string& error, std::size_t maxBytes = 64u << 20);
 
-// Writes the whole text into a new file beside the old one, made under a
-// unique name and exclusively (never through a link that stands there), given
-// the old file's permissions, and renames it over the old one, so a failed
-// write never leaves half a file. False, with the reason, on failure; the
-// old file is then untouched. `written` receives the new file's stamp.
+// Writes the whole text into a new file beside the old one (a
+// ReplacementFile: made exclusively in a private folder of its own, never
+// through a link that stands there), given the old file's permissions, and
+// renames it over the old one, so a failed write never leaves half a file.
+// False, with the reason, on failure; the old file is then untouched.
+// `written` receives the new file's stamp.
 bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written = nullptr);
 bool WriteReplacing(const std::string& path, std::string_view text, std::string& error);
 
@@ -62,8 +63,9 @@ bool WriteReplacing(const std::string& path, std::string_view text, std::string&
 // nothing is left at `to` then.
 bool CopyToNewFile(const std::string& from, const std::string& to, IoError& error);
 
-// The random part of the temporary names beside a file comes from here;
-// tests set it to know the name. Null restores the random one.
+// The random part of the temporary names beside a file comes from here
+// (ReplacementFile::SetNameSource); tests set it to know the name. Null
+// restores the random one.
 using TemporaryNameSource = std::string (*)();
 void SetTemporaryNameSource(TemporaryNameSource source);
 

@@ -9,10 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,112 +51,9 @@ std::string TemporaryFolderBase()
     return {};
 }
 
-TemporaryBeside::TemporaryBeside(const std::string& target) : target_(target)
+std::string TemporaryBeside::reason() const
 {
-    const fs::path t(target);
-    fs::path folder = t.parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        reason_ = "The folder does not exist.";
-        return;
-    }
-    if (fs::is_directory(t, ec)) {
-        reason_ = "A folder of that name is in the way.";
-        return;
-    }
-    thread_local std::random_device random;
-    for (int attempt = 0; attempt < 20 && folder_.empty(); ++attempt) {
-        const fs::path candidate =
-            folder / ("." + t.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp");
-        if (::mkdir(candidate.c_str(), 0700) == 0) {
-            folder_ = candidate.string();
-        } else if (errno != EEXIST) {
-            reason_ = FileErrorReason(errno);
-            return;
-        }
-    }
-    if (folder_.empty()) {
-        reason_ = "No temporary file could be made beside the file.";
-        return;
-    }
-    // Held from here on: a folder swapped in at its name later is never used.
-    folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
-    if (folderFd_ < 0 || ::fstat(folderFd_, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-        (st.st_mode & 077) != 0) {
-        // Not the folder just made: someone replaced it, so it is left alone.
-        if (folderFd_ >= 0)
-            ::close(folderFd_);
-        folderFd_ = -1;
-        folder_.clear();
-        reason_ = "The temporary folder beside the file was replaced by another program.";
-        return;
-    }
-    name_ = t.filename().string();
-    // Where the process's file system is there, the held folder is reached
-    // through it; it stays or stays away while the program runs.
-    static const bool held = fs::is_directory("/proc/self/fd", ec);
-    path_ = (held ? "/proc/self/fd/" + std::to_string(folderFd_) : folder_) + "/" + name_;
-}
-
-void TemporaryBeside::removeFolder()
-{
-    if (folderFd_ < 0)
-        return;
-    // Only the folder this object made is removed, not one swapped in since.
-    struct stat held {};
-    struct stat named {};
-    const bool ours = ::fstat(folderFd_, &held) == 0 && ::lstat(folder_.c_str(), &named) == 0 &&
-                      held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-    // Once the file has gone to the target it is empty; else whatever a
-    // writer left in it (its own temporary files) goes with it.
-    if (!ours || ::rmdir(folder_.c_str()) != 0) {
-        if (const int listing = ::dup(folderFd_); listing >= 0) {
-            if (DIR* dir = ::fdopendir(listing)) {
-                std::vector<std::string> names;
-                while (const dirent* entry = ::readdir(dir))
-                    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                        names.emplace_back(entry->d_name);
-                ::closedir(dir);
-                for (const std::string& name : names)
-                    ::unlinkat(folderFd_, name.c_str(), 0);
-            } else {
-                ::close(listing);
-            }
-        }
-        if (ours)
-            ::rmdir(folder_.c_str());
-    }
-    ::close(folderFd_);
-    folderFd_ = -1;
-}
-
-TemporaryBeside::~TemporaryBeside()
-{
-    removeFolder();
-}
-
-bool TemporaryBeside::commit()
-{
-    if (folderFd_ < 0) {
-        reason_ = "No temporary file could be made beside the file.";
-        return false;
-    }
-    struct stat st {};
-    if (::fstatat(folderFd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
-        reason_ = "The file was not written.";
-        return false;
-    }
-    // rename replaces a link at the target rather than writing through it.
-    if (::renameat(folderFd_, name_.c_str(), AT_FDCWD, target_.c_str()) != 0) {
-        reason_ = FileErrorReason(errno);
-        return false;
-    }
-    removeFolder();
-    path_.clear();
-    return true;
+    return file_.error() != 0 ? FileErrorReason(file_.error()) : file_.reason();
 }
 
 std::string FolderCannotTakeData(const std::string& folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReplacementFile.h"
+
 #include <string>
 
 // Writing a file so that a failure never leaves half a file at its place: the
@@ -7,37 +9,29 @@
 // only once complete.
 namespace Spreadsheet {
 
+// A workbook's or document's ReplacementFile, its failures in the user's
+// words.
 class TemporaryBeside {
 public:
-    // Makes a private folder (mode 0700) beside the target, which the object
-    // holds open, for the temporary file; check ok(). The file is reached
-    // through the held folder, never through a name in the target's folder,
-    // so nobody who can write there can swap a link in at that name.
-    explicit TemporaryBeside(const std::string& target);
-    // Removes the temporary file and its folder unless it was committed.
-    ~TemporaryBeside();
-    TemporaryBeside(const TemporaryBeside&) = delete;
-    TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+    // Makes the private folder beside the target for the temporary file;
+    // check ok(). The file is reached through the held folder, never through
+    // a name in the target's folder, so nobody who can write there can swap
+    // a link in at that name.
+    explicit TemporaryBeside(const std::string& target) : file_(target) {}
 
-    bool ok() const { return !path_.empty(); }
+    bool ok() const { return file_.ok(); }
     // Where to write the file (it does not exist until written).
-    const std::string& path() const { return path_; }
-    // Why no temporary file could be made, in words for the user.
-    const std::string& reason() const { return reason_; }
+    const std::string& path() const { return file_.path(); }
+    // Why no temporary file could be made or the commit failed, in words
+    // for the user.
+    std::string reason() const;
     // Renames the temporary file over the target (a link standing at the
     // target is replaced, never followed); false, with reason(), when that
     // fails or nothing was written.
-    bool commit();
+    bool commit() { return file_.commit(); }
 
 private:
-    void removeFolder();
-
-    std::string target_;
-    std::string folder_;  // the private folder's name beside the target
-    int folderFd_ = -1;
-    std::string name_;  // the file's name inside the private folder
-    std::string path_;
-    std::string reason_;
+    ReplacementFile file_;
 };
 
 // An error number in words for the user.

@@ -431,6 +431,37 @@ TEST(ClientDataFile, CompanyRecordConversions)
     }
 }
 
+// Between the question about a file another copy saved and the save, that
+// copy may save again: the user agreed to replace its first file, not the
+// second, so the save finds the second and leaves it until asked again.
+TEST(ClientDataFile, ASaveReplacesOnlyTheChangedFileTheUserAgreedToReplace)
+{
+    PrepareCatalogue(EditionPreset::Korvex);
+    const std::string& path = PublicVariables::ProfileDataFile;
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+    bool cleanStart = false;
+    ClientDataFile::ReadProfile(cleanStart);
+    const auto otherCopySaves = [&](const char* text) {
+        std::string failure;
+        ASSERT_TRUE(TextFile::WriteReplacing(path, text, failure)) << failure;
+    };
+    otherCopySaves("the other copy's first save");
+    ASSERT_TRUE(ClientDataFile::ChangedOnDisk());
+    ClientDataFile::AgreeToReplaceFileOnDisk();
+    otherCopySaves("the other copy's second save");
+
+    FillClientAnswers();
+    bool changed = false;
+    EXPECT_FALSE(ClientDataFile::WriteProfile(error, nullptr, &changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(ReadBytes(path), "the other copy's second save");
+    ClientDataFile::AgreeToReplaceFileOnDisk();  // asked again: Yes
+    EXPECT_TRUE(ClientDataFile::WriteProfile(error, nullptr, &changed)) << error;
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(ReadBytes(path), TextFile::ToWindows1252(ClientDataFile::FormatProfile(Qendraarray)));
+}
+
 int g_temporaryNames = 0;
 
 // The names the save writes beside the data file, each with a link planted

@@ -4,9 +4,12 @@
 #include "home/frmHome.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ReplacementFile.h"
+#include "platform/SaveLock.h"
 #include "platform/forms/Controls.h"
 #include "support/Doubles.h"
 #include "support/FileLimits.h"
+#include "support/OtherCopy.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,6 +33,7 @@ using PublicVariables::LastProfileRow;
 using PublicVariables::ProfileColumns;
 using testing::HasSubstr;
 using TestDoubles::FullDisk;
+using TestDoubles::OtherCopy;
 
 const Variant Tick(PublicVariables::Tick);
 
@@ -412,6 +416,128 @@ TEST(SaveAndExit, AFileChangedByAnotherCopyIsReplacedOnlyWhenTheUserSaysSo)
             if (!c.asked)
                 break;  // no question, no answer to vary
         }
+    }
+}
+
+// A start in a fresh folder whose load read a file of the client's answers.
+void StartFromAFileOfAnswers()
+{
+    TestDoubles::resetAll();
+    Qendraarray.clear();
+    PrepareCatalogue(EditionPreset::Korvex);
+    FillClientAnswers();
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+    bool cleanStart = false;
+    ClientDataFile::ReadProfile(cleanStart);
+    AgainFrom(Qendraarray);
+}
+
+// Two copies that read the same file save at the same moment, the other
+// copy's save held at one of its steps while this copy saves. This copy's
+// save waits for the other's, then finds its file and asks; nothing the
+// other copy saved is lost without the user's Yes.
+TEST(SaveAndExit, OfTwoCopiesSavingAtOnceTheLaterAlwaysAsks)
+{
+    using Step = ReplacementFile::Step;
+    const struct {
+        const char* name;
+        Step step;
+    } holds[] = {{"held at the write", Step::Write},
+                 {"held after the sync", Step::Synced},
+                 {"held before the rename", Step::Rename}};
+    for (const auto& hold : holds) {
+        for (const int answer : {Dialogs::vbNo, Dialogs::vbYes}) {
+            SCOPED_TRACE(std::string(hold.name) + (answer == Dialogs::vbYes ? ", Yes" : ", No"));
+            StartFromAFileOfAnswers();  // both copies read it
+            OtherCopy other([step = hold.step](const OtherCopy::Pause& pause) {
+                ReplacementFile::SetStepHook([&](Step at) {
+                    if (at == step)
+                        pause();
+                });
+                Qendraarray(3, 6) = Variant("saved by the other copy");
+                std::string failure;
+                return ClientDataFile::WriteProfile(failure);
+            });
+            ASSERT_TRUE(other.paused);
+            // The other copy goes on once this one waits for it.
+            SaveLock::SetWaitStep([&] {
+                other.finish();
+                return true;
+            });
+            Qendraarray(57, 3) = Tick;
+            PublicVariables::ExitViaWindowClose = false;
+            dialogs().answer(answer);
+            UnloadAndSave::SaveProfileAndExit();
+            SaveLock::SetWaitStep({});
+            EXPECT_TRUE(other.finish()) << "the other copy saved";
+
+            ASSERT_EQ(dialogs().boxes.size(), 1u);
+            EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("has been changed since this program opened it"));
+            auto saved = std::make_unique<Profile>();
+            ASSERT_TRUE(
+                ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+            if (answer == Dialogs::vbNo) {
+                EXPECT_EQ(endCalls(), 0);
+                EXPECT_EQ((*saved)(3, 6), Variant("saved by the other copy"));
+                EXPECT_TRUE((*saved)(57, 3).isEmpty());
+            } else {
+                EXPECT_EQ(endCalls(), 1);
+                EXPECT_EQ((*saved)(57, 3), Tick) << "replaced, as the user said";
+            }
+        }
+    }
+}
+
+// The save lock is the kernel's: a copy that ended while it held the lock,
+// however it ended, holds nothing, and its lock file blocks no save. A copy
+// stopped while it holds the lock is waited for only so long; the save then
+// says why nothing was saved, and the program keeps running.
+TEST(SaveAndExit, TheSaveLockOfACopyThatEndedNeverBlocksAndOneStillHeldIsWaitedForOnlySoLong)
+{
+    struct Case {
+        const char* name;
+        bool holderStaysStopped;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"the holder ended", false, true},
+        {"the holder is stopped", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFromAFileOfAnswers();
+        const std::string before = ReadBytes(DataFile());
+        OtherCopy holder([stays = c.holderStaysStopped](const OtherCopy::Pause& pause) {
+            const SaveLock lock(DataFile());
+            if (stays)
+                pause();
+            return !lock.busy();
+        });
+        if (!c.holderStaysStopped) {
+            EXPECT_TRUE(holder.finish());
+        }
+        ASSERT_TRUE(std::filesystem::exists(ProgramFolder() + "/.Korvexdata.txt.lock"));
+        int waits = 0;
+        SaveLock::SetWaitStep([&] { return ++waits < 3; });
+        Qendraarray(57, 3) = Tick;
+        PublicVariables::ExitViaWindowClose = false;
+        if (!c.saved)
+            dialogs().answer(Dialogs::vbOK);
+        UnloadAndSave::SaveProfileAndExit();
+        SaveLock::SetWaitStep({});
+        EXPECT_EQ(waits, c.saved ? 0 : 3);
+        EXPECT_EQ(endCalls(), c.saved ? 1 : 0);
+        if (c.saved) {
+            EXPECT_TRUE(dialogs().boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs().boxes.size(), 1u);
+        EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("another copy of the program is saving it at this moment"));
+        EXPECT_EQ(ReadBytes(DataFile()), before);
+        EXPECT_TRUE(holder.finish());
+        UnloadAndSave::SaveProfileAndExit();
+        EXPECT_EQ(endCalls(), 1) << "saved once the holder let go";
     }
 }
 

@@ -1,0 +1,308 @@
+#include "platform/ReplacementFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <set>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t RandomDigits = 8;
+constexpr const char* NoTemporaryFile = "No temporary file could be made beside the file.";
+
+std::function<void(ReplacementFile::Step)>& StepHook()
+{
+    static std::function<void(ReplacementFile::Step)> hook;
+    return hook;
+}
+
+void At(ReplacementFile::Step step)
+{
+    if (const auto& hook = StepHook())
+        hook(step);
+}
+
+ReplacementFile::NameSource g_nameSource = nullptr;
+
+std::string RandomName()
+{
+    thread_local std::random_device random;
+    static const char digits[] = "0123456789abcdef";
+    std::string part;
+    for (unsigned value = random(), k = 0; k < RandomDigits; ++k, value >>= 4)
+        part += digits[value & 15];
+    return part;
+}
+
+// ".NAME.XXXXXXXX.tmp": the names this helper gives its private folders.
+bool IsPrivateFolderName(std::string_view name)
+{
+    constexpr std::size_t tail = 1 + RandomDigits + 4;  // ".XXXXXXXX.tmp"
+    if (name.size() < 2 + tail || name[0] != '.' || !name.ends_with(".tmp") || name[name.size() - tail] != '.')
+        return false;
+    for (const char c : name.substr(name.size() - tail + 1, RandomDigits))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A folder as this helper makes them: this user's, closed to everyone else.
+bool IsPrivateFolder(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+bool NameLeadsTo(int parent, const char* name, int held)
+{
+    struct stat heldStatus {};
+    struct stat named {};
+    return ::fstat(held, &heldStatus) == 0 && ::fstatat(parent, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(heldStatus, named);
+}
+
+// Removes the held folder that `name` names in `parent`, with what it holds
+// (the file, a writer's own temporary files), only while the name still
+// leads to the held folder: never one swapped in at the name since.
+void RemoveHeldFolder(int parent, const char* name, int held)
+{
+    // Once the file has gone to the target the folder is empty.
+    if (NameLeadsTo(parent, name, held) && ::unlinkat(parent, name, AT_REMOVEDIR) == 0)
+        return;
+    if (const int listing = ::dup(held); listing >= 0) {
+        if (DIR* dir = ::fdopendir(listing)) {
+            std::vector<std::string> names;
+            while (const dirent* entry = ::readdir(dir))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names.emplace_back(entry->d_name);
+            ::closedir(dir);
+            for (const std::string& entry : names)
+                ::unlinkat(held, entry.c_str(), 0);
+        } else {
+            ::close(listing);
+        }
+    }
+    if (NameLeadsTo(parent, name, held))
+        ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// The private folders in `folder` that saves cut short left behind, once per
+// folder in a process: a running save holds its folder locked, one that
+// ended holds nothing, however it ended. A folder taken here is removed
+// while held, so a save that made it a moment ago and locks it too late
+// finds it gone and makes another.
+void RemoveLeftovers(const std::string& folder)
+{
+    static std::mutex guard;
+    static std::set<std::string> done;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!done.insert(folder).second)
+            return;
+    }
+    const int parent = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return;
+    std::vector<std::string> names;
+    if (const int listing = ::dup(parent); listing >= 0) {
+        if (DIR* dir = ::fdopendir(listing)) {
+            while (const dirent* entry = ::readdir(dir))
+                if (IsPrivateFolderName(entry->d_name))
+                    names.emplace_back(entry->d_name);
+            ::closedir(dir);
+        } else {
+            ::close(listing);
+        }
+    }
+    for (const std::string& name : names) {
+        struct stat named {};
+        if (::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !IsPrivateFolder(named))
+            continue;
+        const int held = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (held < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(held, &status) == 0 && SameFile(status, named) && ::flock(held, LOCK_EX | LOCK_NB) == 0)
+            RemoveHeldFolder(parent, name.c_str(), held);
+        ::close(held);
+    }
+    ::close(parent);
+}
+
+// Writes all bytes, going on after a partial write.
+bool WriteAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
+{
+    const fs::path t(target);
+    fs::path folder = t.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        fail(ENOENT);
+        return;
+    }
+    if (fs::is_directory(t, ec)) {
+        fail(EISDIR);  // a folder stands where the file goes
+        return;
+    }
+    RemoveLeftovers(folder.string());
+    const std::string stem = "." + t.filename().string() + ".";
+    for (int attempt = 0; attempt < 100 && folderFd_ < 0; ++attempt) {
+        const std::string candidate = (folder / (stem + (g_nameSource ? g_nameSource() : RandomName()) + ".tmp")).string();
+        if (::mkdir(candidate.c_str(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            fail(errno);
+            return;
+        }
+        // Held from here on: a folder swapped in at its name later is never used.
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            continue;  // taken for a leftover before it was locked
+        struct stat made {};
+        if (fd < 0 || ::fstat(fd, &made) != 0 || !IsPrivateFolder(made)) {
+            // Not the folder just made: someone replaced it, so it is left alone.
+            if (fd >= 0)
+                ::close(fd);
+            fail(0, "The temporary folder beside the file was replaced by another program.");
+            return;
+        }
+        // A file system without locks refuses them to every copy alike, so
+        // none takes the folder for a leftover there.
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        struct stat named {};
+        if (taken || ::lstat(candidate.c_str(), &named) != 0 || !SameFile(named, made)) {
+            ::close(fd);  // taken for a leftover before it was locked
+            continue;
+        }
+        folderFd_ = fd;
+        folder_ = candidate;
+    }
+    if (folderFd_ < 0) {
+        fail(0, NoTemporaryFile);
+        return;
+    }
+    name_ = t.filename().string();
+    // Where the process's file system is there, the held folder is reached
+    // through it; it stays or stays away while the program runs.
+    static const bool held = fs::is_directory("/proc/self/fd", ec);
+    path_ = (held ? "/proc/self/fd/" + std::to_string(folderFd_) : folder_) + "/" + name_;
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    removeFolder();
+}
+
+void ReplacementFile::fail(int error, const char* reason)
+{
+    error_ = error;
+    reason_ = error != 0 ? std::strerror(error) : reason;
+}
+
+void ReplacementFile::removeFolder()
+{
+    if (folderFd_ < 0)
+        return;
+    RemoveHeldFolder(AT_FDCWD, folder_.c_str(), folderFd_);
+    ::close(folderFd_);  // and with it the lock
+    folderFd_ = -1;
+}
+
+bool ReplacementFile::write(std::string_view bytes, const mode_t* mode, struct stat* written)
+{
+    if (folderFd_ < 0) {
+        fail(0, NoTemporaryFile);
+        return false;
+    }
+    // Private until it takes the permissions asked for.
+    const int fd = ::openat(folderFd_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            mode ? 0600 : 0666);
+    if (fd < 0) {
+        fail(errno);
+        return false;
+    }
+    At(Step::Write);
+    if (const int failure = WriteWhole(fd, bytes, mode, written); failure != 0) {
+        fail(failure);
+        return false;
+    }
+    At(Step::Synced);
+    return true;
+}
+
+int ReplacementFile::WriteWhole(int fd, std::string_view bytes, const mode_t* mode, struct stat* written)
+{
+    const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = ok ? 0 : errno;
+    if (ok && mode)
+        ::fchmod(fd, *mode & 07777);  // a file system without modes keeps the private one
+    if (ok && written)
+        ::fstat(fd, written);
+    if (::close(fd) != 0 && ok)
+        failure = errno;
+    return failure;
+}
+
+bool ReplacementFile::commit()
+{
+    if (folderFd_ < 0) {
+        fail(0, NoTemporaryFile);
+        return false;
+    }
+    struct stat st {};
+    if (::fstatat(folderFd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+        fail(0, "The file was not written.");
+        return false;
+    }
+    At(Step::Rename);
+    // rename replaces a link at the target rather than writing through it.
+    if (::renameat(folderFd_, name_.c_str(), AT_FDCWD, target_.c_str()) != 0) {
+        fail(errno);
+        return false;
+    }
+    removeFolder();
+    path_.clear();
+    return true;
+}
+
+void ReplacementFile::SetStepHook(std::function<void(Step)> hook)
+{
+    StepHook() = std::move(hook);
+}
+
+void ReplacementFile::SetNameSource(NameSource source)
+{
+    g_nameSource = source;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+// A new file made beside a target that replaces the target only once it is
+// complete, so a failed or cut-short save never leaves half a file at the
+// target's place. Every save goes through it: the client data file and the
+// workbooks and documents.
+//
+// The file is made in a private folder (mode 0700) beside the target,
+// ".NAME.XXXXXXXX.tmp", which the object holds open and locked (flock) while
+// it lives. The file is reached through the held folder, never through a
+// name in the target's folder, so nobody who can write there can swap a link
+// in. A process holds the lock until it ends, however it ends, so such a
+// folder that no one holds locked is what a save cut short (a kill, a power
+// cut) left behind: the first save into a folder in each process removes
+// those, and never the folder of a save still running in another copy.
+class ReplacementFile {
+public:
+    // Makes and takes the private folder beside `target`; check ok().
+    explicit ReplacementFile(const std::string& target);
+    // Removes the private folder and what it holds unless committed.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    bool ok() const { return !path_.empty(); }
+    // Where a writer that takes a path writes the file (it does not exist
+    // until written).
+    const std::string& path() const { return path_; }
+    // Why the last step failed: the system's error number, or 0 when the
+    // cause is none of the system's, then told by reason().
+    int error() const { return error_; }
+    const std::string& reason() const { return reason_; }
+
+    // Writes the whole of `bytes` as the file, made exclusively, and syncs
+    // it to the disk. It takes the permissions of `mode` when one is given
+    // (else those a new file gets); `written` receives its status. False,
+    // with error(), on failure.
+    bool write(std::string_view bytes, const mode_t* mode = nullptr, struct stat* written = nullptr);
+    // Renames the file over the target (a link standing at the target is
+    // replaced, never followed); false, with error() or reason(), when that
+    // fails or nothing was written.
+    bool commit();
+
+    // Writes the whole of `bytes` into the new file open at `fd`, syncs it,
+    // gives it the permissions of `mode` when one is given, puts its status
+    // in `written` when asked and closes it: the error number of a
+    // failure, or 0.
+    static int WriteWhole(int fd, std::string_view bytes, const mode_t* mode, struct stat* written);
+
+    // The steps of a save at which tests hold it, to run another copy's save
+    // inside it: at the write, after the sync to the disk, before the rename.
+    enum class Step { Write, Synced, Rename };
+    // Called at each step (tests only); an empty function removes it.
+    static void SetStepHook(std::function<void(Step)> hook);
+    // The random part of the private folders' names comes from here; tests
+    // set it to know the name. Null restores the random one.
+    using NameSource = std::string (*)();
+    static void SetNameSource(NameSource source);
+
+private:
+    void fail(int error, const char* reason = "");
+    void removeFolder();
+
+    std::string target_;
+    std::string folder_;  // the private folder's name beside the target
+    int folderFd_ = -1;
+    std::string name_;  // the file's name inside the private folder
+    std::string path_;
+    int error_ = 0;
+    std::string reason_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Held by a save from its look at the file on disk to the rename of the new
+// file over it, so that copies of the program saving one file at the same
+// moment take turns and the later one finds the earlier one's file. It is a
+// kernel lock (flock) on a hidden file beside the saved one, ".NAME.lock",
+// made when first needed and left in place; the kernel drops the lock when
+// its holder ends, however it ends, so a copy that ended never blocks a save.
+class SaveLock {
+public:
+    // Takes the lock of the file at `path`, waiting while another copy holds
+    // it, a few seconds at most: a copy stopped while it holds the lock must
+    // not stop this one for ever.
+    explicit SaveLock(const std::string& path);
+    // Releases it.
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    // True when another copy held the lock for the whole wait: the save must
+    // not go on. Where the folder takes no lock (a file system without
+    // locks, a link or a folder at the lock file's name, no right to make
+    // it) nobody can hold one, and the save goes on without it.
+    bool busy() const { return busy_; }
+
+    // What a save does each time it finds the lock taken, in place of the
+    // short pause: it returns false to stop waiting. Tests set it to let the
+    // other copy go on; an empty function restores the pause, which gives up
+    // after a few seconds.
+    static void SetWaitStep(std::function<bool()> step);
+
+private:
+    int fd_ = -1;
+    bool busy_ = false;
+};
