@@ -31,6 +31,8 @@ void Guarded(const std::function<void()>& statement)
 frmPictures::frmPictures()
 {
     SetCaption("HR Value Pictures");
+    // A portrait page is taller than many screens.
+    KeepFrameOnScreenWhenShown();
     SetClientSize(11880, 14790);
     QWidget* page = client();
 

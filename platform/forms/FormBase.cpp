@@ -3,6 +3,7 @@
 #include "platform/EndProgram.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/FramePlacement.h"
 #include "platform/forms/InputCodes.h"
 #include "platform/forms/Twips.h"
 
@@ -16,9 +17,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -77,70 +77,91 @@ void PlaceFrameWithin(QWidget& window, const QRect& area)
     window.move(area.topLeft());
 }
 
-// A window restored from the maximised state gets back the place it had
-// before; one that was first shown maximised never had one of its own, so
-// its frame may stand partly off the screen (the title bar above it, with
-// the buttons that close it). It is moved, and shrunk where needed, into
-// the screen's free area.
-class RestoredOnScreen : public QObject {
+// Keeps a window's whole frame within the screen's free area at the times
+// the window manager places the window on its own: when it restores it from
+// the maximised state (a window first shown maximised never had a place of
+// its own, so its frame may stand partly off the screen, the title bar with
+// the buttons that close it above the top), and, for a form that asks for
+// it, when it is shown. The frame is taken as the window manager reports it
+// at that moment: a restore may change the frame alone, with no move or
+// resize of the window that would tell it.
+class FrameOnScreen : public QObject {
 public:
-    explicit RestoredOnScreen(QWidget* window) : QObject(window), window_(window)
+    explicit FrameOnScreen(QWidget* window) : QObject(window), window_(window)
     {
         setObjectName(Name);
     }
-    static constexpr const char* Name = "RestoredOnScreen";
+    static constexpr const char* Name = "FrameOnScreen";
+
+    static FrameOnScreen* Of(QWidget& window)
+    {
+        return static_cast<FrameOnScreen*>(window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly));
+    }
 
     // The program places or sizes the window itself: that place stands.
-    static void Stop(QWidget& window)
-    {
-        if (auto* placer = static_cast<RestoredOnScreen*>(window.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly)))
-            placer->restoring_ = false;
-    }
+    void Stop() { checking_ = false; }
+    void KeepWhenShown() { whenShown_ = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != window_)
             return false;
-        if (event->type() == QEvent::WindowStateChange) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange: {
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-            if ((change->oldState() & Qt::WindowMaximized) && !(window_->windowState() & Qt::WindowMaximized)) {
-                restoring_ = true;
-                // The window manager may place the restored window after
-                // telling its new state: then the move or resize that
-                // follows places it.
-                QTimer::singleShot(0, this, [this] { Place(); });
-                // The window manager may tell the frame's size late, so each
-                // move or resize goes on being checked for a moment; later
-                // ones are the user's own.
-                QTimer::singleShot(1000, this, [this] { restoring_ = false; });
-            }
-        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            Place();
+            if ((change->oldState() & Qt::WindowMaximized) && !(window_->windowState() & Qt::WindowMaximized))
+                Check();
+            break;
+        }
+        case QEvent::Show:
+            if (whenShown_)
+                Check();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize: Place(); break;
+        default: break;
         }
         return false;
     }
 
 private:
+    // The window manager may place the window after telling its new state,
+    // or frame it a little after it is shown, so the frame is looked at again
+    // after the events at hand and each move or resize goes on being checked
+    // for a moment; later ones are the user's own.
+    void Check()
+    {
+        checking_ = true;
+        const int round = ++round_;
+        for (const int delay : {0, 100, 400})
+            QTimer::singleShot(delay, this, [this] { Place(); });
+        QTimer::singleShot(1000, this, [this, round] {
+            if (round == round_)
+                checking_ = false;
+        });
+    }
+
     void Place()
     {
-        if (!restoring_ || !window_->isVisible() ||
+        if (!checking_ || !window_->isVisible() ||
             (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
             return;
+        const QWindow* handle = window_->windowHandle();
         const QScreen* screen = window_->screen();
-        if (!screen)
+        if (!handle || !screen)
             return;
-        const QRect area = screen->availableGeometry();
-        const QRect frame = window_->frameGeometry();
-        if (area.contains(frame))
-            return;  // wait for the window manager's move, if any
-        const QSize size = frame.size().boundedTo(area.size());
-        const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
-        const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
-        PlaceFrameWithin(*window_, QRect(QPoint(left, top), size));
+        // The window's own margins, read afresh: the widget's copy of them is
+        // brought up to date only when the window moves or is resized.
+        const QRect wanted = window_->geometry();
+        const QRect placed = WindowWithinArea(screen->availableGeometry(), handle->frameMargins(), wanted);
+        if (placed != wanted)
+            window_->setGeometry(placed);
     }
 
     QWidget* window_;
-    bool restoring_ = false;
+    bool checking_ = false;
+    bool whenShown_ = false;
+    int round_ = 0;
 };
 
 void InstallKeyPreview()
@@ -200,7 +221,7 @@ FormBase::FormBase(QWidget* parent) : QMainWindow(parent)
     InstallKeyPreview();
     client_ = new Client(this);
     setCentralWidget(client_);
-    installEventFilter(new RestoredOnScreen(this));
+    installEventFilter(new FrameOnScreen(this));
     setMouseTracking(true);
 }
 
@@ -224,6 +245,16 @@ void FormBase::NoteActivated(FormBase* form)
 FormBase* FormBase::ActiveForm()
 {
     return LastActive();
+}
+
+void FormBase::KeepFrameOnScreenWhenShown()
+{
+    FrameOnScreen::Of(*this)->KeepWhenShown();
+}
+
+void FormBase::StopKeepingFrameOnScreen()
+{
+    FrameOnScreen::Of(*this)->Stop();
 }
 
 void FormBase::Show()
@@ -352,7 +383,7 @@ void FormBase::SetWindowState(int state)
 
 void FormBase::Move(double left, double top, double width, double height)
 {
-    RestoredOnScreen::Stop(*this);
+    StopKeepingFrameOnScreen();
     Twips::Move(this, left, top, width, height);
     // The old toolkit placed a form by its outer edge: the window manager's
     // frame and title bar stand at (left, top), the inner area below them.
@@ -404,7 +435,7 @@ double FormBase::ScaleHeight() const
 
 void FormBase::SetClientSize(double width, double height)
 {
-    RestoredOnScreen::Stop(*this);
+    StopKeepingFrameOnScreen();
     SyncLayout();
     const QSize frame = size() - client_->size();
     resize(Twips::ToPixels(width) + frame.width(), Twips::ToPixels(height) + frame.height());

@@ -87,6 +87,10 @@ public:
     double ScaleHeight() const;
     // Sizes the window so that its inner area has this size.
     void SetClientSize(double width, double height);
+    // Each time the form is shown, its whole frame is brought within the
+    // screen's free area once the window manager has framed it: moved in,
+    // and shrunk where it is bigger (a page-sized form on a smaller screen).
+    void KeepFrameOnScreenWhenShown();
     // Lays out a form that is not shown, so that its inner area has its
     // final size (used before it is printed without being shown).
     void SyncLayout() const;
@@ -105,6 +109,8 @@ private:
     class Client;
 
     static void NoteActivated(FormBase* form);
+    // The program places or sizes the form itself: that place stands.
+    void StopKeepingFrameOnScreen();
     void Forget();
 
     QWidget* client_ = nullptr;

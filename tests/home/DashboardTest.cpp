@@ -14,6 +14,9 @@
 #include "support/Doubles.h"
 
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +293,28 @@ TEST(PrintableDashboard, SalesEditionPageHasNoPictureAndCountsItems)
     EXPECT_FALSE(page.Label4[3]->Visible());
     EXPECT_EQ(page.Label2->Caption(), "Your Current Initiatives, out of All Available");
     EXPECT_EQ(page.Caption(), "HR Value Pictures");
+}
+
+// The page is a portrait sheet, taller than many screens: shown as a window
+// its whole frame stands on the screen, while loaded only to be printed it
+// keeps the sheet's size.
+TEST(PrintableDashboard, TheShownPageHasItsWholeFrameOnTheScreen)
+{
+    SetEdition(EditionPreset::Dunmere);
+    MakeProfile(Counted(4, 1), false);
+    frmPictures& page = frmPictures::instance();
+    EXPECT_DOUBLE_EQ(page.ScaleHeight(), 14790);
+
+    page.Show();
+    const QRect screen = page.screen()->availableGeometry();
+    ASSERT_LT(screen.height(), 14790 / 15) << "the test screen is smaller than the page";
+    const auto onScreen = [&] { return screen.contains(page.windowHandle()->frameGeometry()); };
+    for (int i = 0; i < 200 && !onScreen(); ++i)
+        QTest::qWait(5);
+    const QRect frame = page.windowHandle()->frameGeometry();
+    EXPECT_TRUE(onScreen()) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_GT(frame.height(), page.height()) << "the platform draws a frame";
+    EXPECT_EQ(page.width(), 11880 / 15) << "only as much smaller as the screen asks";
 }
 
 }  // namespace

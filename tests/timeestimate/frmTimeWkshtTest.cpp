@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -97,6 +98,24 @@ TEST_F(TimeForm, AFreshProfileShowsTheDefaultsAndNoName)
     EXPECT_EQ(Twips::Height(form.Label2), 2700);
     EXPECT_EQ(form.Command2->toolTip().toStdString(), "Info on this page will save.");
     EXPECT_EQ(form.Label1[10]->Caption(), "Workplace Safety Risk Factor (Scale of 1 to 10):");
+}
+
+// The window asks the window manager for a title bar with a close button
+// only, and for one fixed size, so that no maximise (or minimise) is offered
+// even where a window manager draws its buttons regardless.
+TEST_F(TimeForm, TheWindowAsksForNeitherMaximiseNorMinimise)
+{
+    frmTimeWksht& form = Form();
+    form.Show();
+    ASSERT_NE(form.windowHandle(), nullptr);
+    const Qt::WindowFlags asked = form.windowHandle()->flags();
+    EXPECT_EQ(asked & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(asked & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(asked & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(asked & Qt::CustomizeWindowHint) << "only the buttons asked for";
+    EXPECT_TRUE(asked & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(form.windowHandle()->minimumSize(), form.windowHandle()->maximumSize()) << "one fixed size";
+    EXPECT_EQ(form.windowHandle()->minimumSize(), form.size());
 }
 
 TEST_F(TimeForm, TheFillShowsStoredFactorsAndOnlyNothingAsItsDefault)
