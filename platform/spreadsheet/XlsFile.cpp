@@ -1,11 +1,8 @@
 #include "platform/spreadsheet/XlsFile.h"
 
-#include <gsf/gsf-infile-impl.h>
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-memory.h>
-#include <gsf/gsf-input.h>
-#include <gsf/gsf-msole-utils.h>
+#include "platform/spreadsheet/CompoundFile.h"
+
+#include <iconv.h>
 
 #include <algorithm>
 #include <cmath>
@@ -246,87 +243,48 @@ struct Record {
     std::string_view data;
 };
 
-struct ObjectReleaser {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-template <class T>
-using GsfHandle = std::unique_ptr<T, ObjectReleaser>;
-
-// libgsf also prints what it finds broken in a compound file on the
-// standard error; the reader gives that as the file's error instead.
-void QuietCompoundFileMessages()
-{
-    static const guint handler = g_log_set_handler(
-        "libgsf:msole",
-        static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE |
-                                    G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG),
-        [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-    (void)handler;
-}
-
 // The workbook stream of the compound file: "Workbook" (Excel 97 and
 // later) or "Book" (Excel 5 and 95), whatever the case of the name.
 std::string WorkbookStream(const std::string& bytes)
 {
-    QuietCompoundFileMessages();
-    const GsfHandle<GsfInput> input(
-        gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()), static_cast<gsf_off_t>(bytes.size()), FALSE));
-    if (!input)
-        throw std::bad_alloc();
-    GError* error = nullptr;
-    const GsfHandle<GsfInfile> ole(gsf_infile_msole_new(input.get(), &error));
-    if (error)
-        g_error_free(error);
-    error = nullptr;
-    if (!ole)
-        Damaged("its file structure is broken.");
-    int found = -1;
-    const int children = gsf_infile_num_children(ole.get());
-    for (int k = 0; k < children; ++k) {
-        const char* name = gsf_infile_name_by_index(ole.get(), k);
-        if (name && g_ascii_strcasecmp(name, "Workbook") == 0)
-            found = k;
-        else if (name && g_ascii_strcasecmp(name, "Book") == 0 && found < 0)
-            found = k;
+    CompoundFile::Stream stream = CompoundFile::ReadTopStream(bytes, {"Workbook", "Book"});
+    switch (stream.status) {
+    case CompoundFile::Stream::Status::Found: break;
+    case CompoundFile::Stream::Status::NotFound: throw ReadFailure{ReadError::NotAWorkbook, "The file is not a workbook."};
+    case CompoundFile::Stream::Status::Broken: Damaged("its file structure is broken.");
     }
-    if (found < 0)
-        throw ReadFailure{ReadError::NotAWorkbook, "The file is not a workbook."};
-    // Through the class, which reports a child it cannot open by its error
-    // alone, where gsf_infile_child_by_index also prints it.
-    GsfInput* child = GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(ole.get()))->child_by_index(ole.get(), found, &error);
-    if (error)
-        g_error_free(error);
-    const GsfHandle<GsfInput> stream(child);
-    if (!stream)
-        Damaged("its file structure is broken.");
-    const gsf_off_t size = gsf_input_size(stream.get());
-    // Every byte of the stream is a byte of the file.
-    if (size < 0 || static_cast<std::uint64_t>(size) > bytes.size())
-        Damaged("its file structure is broken.");
-    std::string data(static_cast<std::size_t>(size), '\0');
-    for (std::size_t done = 0; done < data.size();) {
-        const std::size_t step = std::min<std::size_t>(data.size() - done, 1u << 16);
-        if (!gsf_input_read(stream.get(), step, reinterpret_cast<guint8*>(data.data() + done)))
-            Damaged("its file structure is broken.");
-        done += step;
+    return std::move(stream.data);
+}
+
+// The converter's name of a Windows code page, as the file's CODEPAGE record
+// gives it.
+std::string CodePageName(int codePage)
+{
+    switch (codePage) {
+    case 367: return "ASCII";
+    case 1200: return "UTF-16LE";
+    case 10000:
+    case 32768: return "MACINTOSH";
+    case 32769: return "CP1252";
+    case 65001: return "UTF-8";
+    default: return "CP" + std::to_string(codePage);
     }
-    return data;
 }
 
 class IconvCloser {
 public:
-    explicit IconvCloser(GIConv converter) : converter_(converter) {}
+    explicit IconvCloser(iconv_t converter) : converter_(converter) {}
     ~IconvCloser()
     {
-        if (converter_ != reinterpret_cast<GIConv>(-1))
-            g_iconv_close(converter_);
+        if (converter_ != reinterpret_cast<iconv_t>(-1))
+            iconv_close(converter_);
     }
     IconvCloser(const IconvCloser&) = delete;
     IconvCloser& operator=(const IconvCloser&) = delete;
-    GIConv get() const { return converter_; }
+    iconv_t get() const { return converter_; }
 
 private:
-    GIConv converter_;
+    iconv_t converter_;
 };
 
 class Reader {
@@ -466,16 +424,18 @@ private:
     std::string fromCodePage(const std::string& bytes)
     {
         if (!converter_)
-            converter_ = std::make_unique<IconvCloser>(gsf_msole_iconv_open_for_import(codePage_));
-        if (converter_ && converter_->get() != reinterpret_cast<GIConv>(-1)) {
-            g_iconv(converter_->get(), nullptr, nullptr, nullptr, nullptr);
-            gsize read = 0, written = 0;
-            if (gchar* converted = g_convert_with_iconv(bytes.data(), static_cast<gssize>(bytes.size()),
-                                                        converter_->get(), &read, &written, nullptr)) {
-                std::string out(converted, written);
-                g_free(converted);
-                if (read == bytes.size())
-                    return out;
+            converter_ = std::make_unique<IconvCloser>(iconv_open("UTF-8", CodePageName(codePage_).c_str()));
+        if (converter_->get() != reinterpret_cast<iconv_t>(-1)) {
+            iconv(converter_->get(), nullptr, nullptr, nullptr, nullptr);
+            // A code page's character takes at most four bytes in UTF-8.
+            std::string out(4 * bytes.size(), '\0');
+            char* in = const_cast<char*>(bytes.data());
+            std::size_t inLeft = bytes.size();
+            char* to = out.data();
+            std::size_t outLeft = out.size();
+            if (iconv(converter_->get(), &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) && inLeft == 0) {
+                out.resize(out.size() - outLeft);
+                return out;
             }
         }
         std::string out;

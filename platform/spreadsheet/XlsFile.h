@@ -5,8 +5,8 @@
 #include <string>
 
 // Reading the cells of an old binary workbook (.xls, Excel 5 to 2003) in the
-// calling process: the compound file is opened by libgsf, and the records
-// of its workbook stream are walked here. Cells come back by position as the
+// calling process: the workbook stream is taken out of its compound file
+// (CompoundFile.h) and its records are walked here. Cells come back by position as the
 // .xlsx reader gives them: texts, numbers (dates as day numbers), logical
 // values, error values, and the stored result of every formula (whose text
 // is not decompiled: such a cell's formula is "="). Every size is bounded,

@@ -389,6 +389,68 @@ TEST(XlsFile, HostileAndBrokenFilesEndInAClearError)
     EXPECT_THAT(missing.message, HasSubstr("none.xls\" was not found"));
 }
 
+// The workbook stream comes out of its compound file whether it lies in the
+// file's own sectors or, being small, in the mini stream; a chain that loops
+// or leaves the file, a circle of directory entries or a size beyond the
+// file ends in a clear error.
+TEST(XlsFile, TheContainerIsReadThroughItsChainsAndBrokenChainsEndInAClearError)
+{
+    std::string numbers;
+    for (int row = 1; row <= 400; ++row)
+        numbers += Number(row, 1, row);
+    const std::string big = CompoundFile(OneSheet(numbers));  // over 4096 bytes: in sectors
+    const std::string small = CompoundFile(OneSheet(Number(1, 1, 7)));  // in the mini stream
+    const auto u32 = [](const std::string& bytes, std::size_t at) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        return value;
+    };
+    const auto put = [](std::string bytes, std::size_t at, std::uint32_t value) {
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    // The places of a file as this writer lays it out: 512-byte sectors,
+    // the stream's directory entry found by its name.
+    const auto entryOf = [](const std::string& bytes) {
+        return bytes.find(std::string("W\0o\0r\0k\0b\0o\0o\0k\0", 16));
+    };
+    const auto fatEntry = [&](const std::string& bytes, std::uint32_t sector) {
+        return (u32(bytes, 0x4C) + 1) * 512 + 4 * std::size_t{sector};
+    };
+    const std::size_t bigEntry = entryOf(big);
+    const std::size_t smallEntry = entryOf(small);
+    ASSERT_NE(bigEntry, std::string::npos);
+    ASSERT_NE(smallEntry, std::string::npos);
+    const std::uint32_t bigStart = u32(big, bigEntry + 0x74);
+    const std::size_t directory = (u32(big, 0x30) + 1) * 512;
+    const auto bigIndex = static_cast<std::uint32_t>((bigEntry - directory) / 128);
+
+    const ReadResult inSectors = ReadXlsBytes(big, false);
+    ASSERT_TRUE(inSectors.ok()) << inSectors.message;
+    EXPECT_EQ(inSectors.sheets[0].at(400, 1)->number, 400);
+    const ReadResult inMiniStream = ReadXlsBytes(small, false);
+    ASSERT_TRUE(inMiniStream.ok()) << inMiniStream.message;
+    EXPECT_EQ(inMiniStream.sheets[0].at(1, 1)->number, 7);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } broken[] = {
+        {"chain in a loop", put(big, fatEntry(big, bigStart), bigStart)},
+        {"chain out of the file", put(big, fatEntry(big, bigStart), 0x00FFFFF0)},
+        {"table sector out of the file", put(big, 0x4C, 0x00FFFFF0)},
+        {"entries in a circle", put(big, bigEntry + 0x44, bigIndex)},
+        {"size beyond the file", put(big, bigEntry + 0x78, 0x7FFFFFFF)},
+        {"mini chain out of the mini stream", put(small, smallEntry + 0x74, 0xFFFF)},
+        {"sector size of another version", put(big, 0x1C, 0x000CFFFE)},
+    };
+    for (const auto& c : broken) {
+        const ReadResult read = ReadXlsBytes(c.bytes, false);
+        EXPECT_EQ(read.error, ReadError::Damaged) << c.name;
+        EXPECT_EQ(read.message, "The workbook is damaged and cannot be read: its file structure is broken.") << c.name;
+    }
+}
+
 // The survey as a spreadsheet application saved it in the old binary format
 // with formulas among the answers: the stored results are read.
 TEST(XlsFile, ReadsTheResultsAFormulaStored)
