@@ -1,6 +1,7 @@
 #include "exchange/WebSurveyFields.h"
 
 #include "platform/TextFile.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -114,7 +115,7 @@ std::optional<std::string> FromUtf16(std::string_view bytes, bool bigEndian)
             c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
             at += 2;
         }
-        TextFile::AppendUtf8(out, c);
+        Utf8::Append(out, c);
     }
     return out;
 }

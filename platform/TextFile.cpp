@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/ReplacementFile.h"
+#include "platform/Utf8.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,29 +19,6 @@ constexpr char32_t kHigh[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-}  // namespace
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-namespace {
 
 // Decodes one UTF-8 sequence; a broken sequence yields U+FFFD and one byte.
 char32_t NextCodePoint(std::string_view s, std::size_t& i)
@@ -171,9 +149,9 @@ std::string FromWindows1252(std::string_view bytes)
         if (b < 0x80)
             out += ch;
         else if (b < 0xA0)
-            AppendUtf8(out, kHigh[b - 0x80]);
+            Utf8::Append(out, kHigh[b - 0x80]);
         else
-            AppendUtf8(out, b);
+            Utf8::Append(out, b);
     }
     return out;
 }

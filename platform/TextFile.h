@@ -18,8 +18,6 @@ std::string FirstCharacterOutsideCodePage(std::string_view utf8);
 std::string WithoutCharactersOutsideCodePage(std::string_view utf8);
 // The characters of a UTF-8 text; a broken sequence is U+FFFD.
 std::u32string CodePoints(std::string_view utf8);
-// Appends one character as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
 
 // Which file a path named when it was read or written: a file replaced or
 // rewritten since has another stamp. A path without a file has the stamp of

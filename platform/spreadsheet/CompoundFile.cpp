@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/CompoundFile.h"
 
+#include "platform/spreadsheet/LittleEndian.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -20,15 +22,8 @@ constexpr unsigned char StreamEntry = 2;
 
 struct Broken {};
 
-std::uint32_t U16(std::string_view data, std::size_t at)
-{
-    return static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8;
-}
-
-std::uint32_t U32(std::string_view data, std::size_t at)
-{
-    return U16(data, at) | U16(data, at + 2) << 16;
-}
+using LittleEndian::U16;
+using LittleEndian::U32;
 
 char AsciiLower(char c)
 {
@@ -52,12 +47,12 @@ public:
         // The last sector may be cut short; no chain may need its missing part.
         sectorCount_ = (bytes.size() - sectorSize_ + sectorSize_ - 1) / sectorSize_;
         readAllocationTable();
-        directory_ = chainToEnd(U32(bytes, 0x30), table_, [this](std::uint32_t s) { return sector(s); });
+        directory_ = chain(U32(bytes, 0x30), ToTheEnd, In::Sectors);
         if (directory_.size() < EntrySize)
             throw Broken{};
         const std::uint32_t firstMiniTable = U32(bytes, 0x3C);
         if (firstMiniTable != EndOfChain && firstMiniTable != FreeSector) {
-            const std::string mini = chainToEnd(firstMiniTable, table_, [this](std::uint32_t s) { return sector(s); });
+            const std::string mini = chain(firstMiniTable, ToTheEnd, In::Sectors);
             miniTable_.resize(mini.size() / 4);
             for (std::size_t k = 0; k < miniTable_.size(); ++k)
                 miniTable_[k] = U32(mini, 4 * k);
@@ -170,25 +165,32 @@ private:
         }
     }
 
-    // `size` bytes from the chain of `unit`-byte sectors that starts at
-    // `start`; only the file's last sector may be short, and only where the
+    enum class In { Sectors, MiniStream };
+    static constexpr std::uint64_t ToTheEnd = ~std::uint64_t{0};
+
+    // `size` bytes (or, for ToTheEnd, every sector up to the end mark) of
+    // the chain that starts at `start`, in the file's sectors or in the mini
+    // stream's. Only the file's last sector may be short, and only where the
     // stream ends in it.
-    template <class SectorOf>
-    std::string chain(std::uint32_t start, std::uint64_t size, const std::vector<std::uint32_t>& table,
-                      std::size_t unit, SectorOf sectorOf) const
+    std::string chain(std::uint32_t start, std::uint64_t size, In in) const
     {
-        if (size > bytes_.size())
+        const bool mini = in == In::MiniStream;
+        const std::vector<std::uint32_t>& table = mini ? miniTable_ : table_;
+        const std::size_t unit = mini ? MiniSectorSize : sectorSize_;
+        const bool toTheEnd = size == ToTheEnd;
+        if (!toTheEnd && size > bytes_.size())
             throw Broken{};
         std::string out;
-        out.reserve(static_cast<std::size_t>(size));
+        if (!toTheEnd)
+            out.reserve(static_cast<std::size_t>(size));
         std::uint32_t at = start;
         std::vector<bool> taken(table.size());  // a chain that comes back to a sector loops
-        while (out.size() < size) {
+        while (toTheEnd ? at != EndOfChain : out.size() < size) {
             if (at >= table.size() || taken[at])
                 throw Broken{};
             taken[at] = true;
-            const std::string_view part = sectorOf(at);
-            const std::size_t wanted = static_cast<std::size_t>(size) - out.size();
+            const std::string_view part = mini ? miniSector(at) : sector(at);
+            const std::size_t wanted = toTheEnd ? unit : static_cast<std::size_t>(size) - out.size();
             if (part.size() < std::min(wanted, unit))
                 throw Broken{};
             out.append(part.substr(0, std::min(part.size(), wanted)));
@@ -197,45 +199,26 @@ private:
         return out;
     }
 
-    // The whole chain that starts at `start`, to its end mark.
-    template <class SectorOf>
-    std::string chainToEnd(std::uint32_t start, const std::vector<std::uint32_t>& table, SectorOf sectorOf) const
+    std::uint64_t sizeOf(std::string_view e) const
     {
-        std::string out;
-        std::uint32_t at = start;
-        std::vector<bool> taken(table.size());
-        while (at != EndOfChain) {
-            if (at >= table.size() || taken[at])
-                throw Broken{};
-            taken[at] = true;
-            const std::string_view part = sectorOf(at);
-            if (part.size() < sectorSize_)
-                throw Broken{};
-            out.append(part);
-            at = table[at];
-        }
-        return out;
+        std::uint64_t size = U32(e, 0x78);
+        if (wideSizes_)
+            size |= std::uint64_t{U32(e, 0x7C)} << 32;
+        return size;
     }
 
     std::string contents(std::string_view e)
     {
         const std::uint32_t start = U32(e, 0x74);
-        std::uint64_t size = U32(e, 0x78);
-        if (wideSizes_)
-            size |= std::uint64_t{U32(e, 0x7C)} << 32;
+        const std::uint64_t size = sizeOf(e);
         if (size >= MiniStreamCutoff)
-            return chain(start, size, table_, sectorSize_, [this](std::uint32_t s) { return sector(s); });
+            return chain(start, size, In::Sectors);
         if (!miniLoaded_) {
             // The small streams lie in the root entry's own stream.
-            const std::string_view root = entry(0);
-            std::uint64_t rootSize = U32(root, 0x78);
-            if (wideSizes_)
-                rootSize |= std::uint64_t{U32(root, 0x7C)} << 32;
-            miniStream_ =
-                chain(U32(root, 0x74), rootSize, table_, sectorSize_, [this](std::uint32_t s) { return sector(s); });
+            miniStream_ = chain(U32(entry(0), 0x74), sizeOf(entry(0)), In::Sectors);
             miniLoaded_ = true;
         }
-        return chain(start, size, miniTable_, MiniSectorSize, [this](std::uint32_t s) { return miniSector(s); });
+        return chain(start, size, In::MiniStream);
     }
 
     std::string_view bytes_;

@@ -1,6 +1,8 @@
 #include "platform/spreadsheet/XlsFile.h"
 
+#include "platform/Utf8.h"
 #include "platform/spreadsheet/CompoundFile.h"
+#include "platform/spreadsheet/LittleEndian.h"
 
 #include <iconv.h>
 
@@ -65,16 +67,8 @@ ReadResult Failed(ReadError error, const std::string& message)
     return result;
 }
 
-std::uint16_t U16(std::string_view data, std::size_t at)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(data[at]) |
-                                      static_cast<unsigned char>(data[at + 1]) << 8);
-}
-
-std::uint32_t U32(std::string_view data, std::size_t at)
-{
-    return U16(data, at) | static_cast<std::uint32_t>(U16(data, at + 2)) << 16;
-}
+using LittleEndian::U16;
+using LittleEndian::U32;
 
 double F64(std::string_view data, std::size_t at)
 {
@@ -108,25 +102,6 @@ const char* ErrorCode(unsigned code)
     case 0x24: return "#NUM!";
     case 0x2A: return "#N/A";
     default: return "#VALUE!";
-    }
-}
-
-void AppendUtf8(std::string& out, std::uint32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
@@ -202,7 +177,7 @@ public:
                 continue;
             }
             if (!wide) {
-                AppendUtf8(text, byte());
+                Utf8::Append(text, byte());
                 --count;
                 continue;
             }
@@ -212,22 +187,22 @@ public:
             --count;
             if (unit >= 0xD800 && unit < 0xDC00) {
                 if (high)
-                    AppendUtf8(text, 0xFFFD);
+                    Utf8::Append(text, 0xFFFD);
                 high = unit;
                 continue;
             }
             if (unit >= 0xDC00 && unit < 0xE000) {
-                AppendUtf8(text, high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : 0xFFFD);
+                Utf8::Append(text, high ? 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00) : 0xFFFD);
                 high = 0;
                 continue;
             }
             if (high)
-                AppendUtf8(text, 0xFFFD);
+                Utf8::Append(text, 0xFFFD);
             high = 0;
-            AppendUtf8(text, unit);
+            Utf8::Append(text, unit);
         }
         if (high)
-            AppendUtf8(text, 0xFFFD);
+            Utf8::Append(text, 0xFFFD);
         skip(4ull * runs + phonetic);
         return text;
     }
@@ -440,7 +415,7 @@ private:
         }
         std::string out;
         for (const char c : bytes)
-            AppendUtf8(out, static_cast<unsigned char>(c));
+            Utf8::Append(out, static_cast<unsigned char>(c));
         return out;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/XlsxReader.h"
 
 #include "platform/Numbers.h"
+#include "platform/Utf8.h"
 #include "platform/spreadsheet/Formula.h"
 #include "platform/spreadsheet/XlsReader.h"
 #include "platform/spreadsheet/ZipArchive.h"
@@ -63,20 +64,6 @@ std::string RelationshipId(const pugi::xml_node& node)
     return {};
 }
 
-void AppendUtf8(std::string& out, unsigned code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // Texts escape control characters as "_xHHHH_".
 std::string Unescape(const char* text)
 {
@@ -100,7 +87,7 @@ std::string Unescape(const char* text)
             }
             if (hex) {
                 if (code < 0xD800 || code > 0xDFFF)
-                    AppendUtf8(out, code);
+                    Utf8::Append(out, code);
                 i += 6;
                 continue;
             }
