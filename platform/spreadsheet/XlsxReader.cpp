@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -454,15 +455,19 @@ ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly)
         result.message = size < 0 ? "The file \"" + path + "\" cannot be read." : TooLargeMessage;
         return result;
     }
-    in.seekg(0);
+    // An old binary workbook goes to its reader program, which reads the
+    // file itself: only its first bytes are read here.
+    const auto head = static_cast<std::size_t>(std::min<std::streamoff>(size, 8));
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) {
+    in.seekg(0);
+    const bool headRead = static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(head)));
+    if (headRead && IsOldBinary(bytes))
+        return ReadXlsWorkbook(path, firstSheetOnly);
+    if (!headRead || !in.read(bytes.data() + head, size - static_cast<std::streamoff>(head))) {
         result.error = ReadError::NotFound;
         result.message = "The file \"" + path + "\" cannot be read.";
         return result;
     }
-    if (IsOldBinary(bytes))
-        return ReadXlsWorkbook(path, firstSheetOnly);
     return ReadWorkbookBytes(std::move(bytes), firstSheetOnly);
 }
 
