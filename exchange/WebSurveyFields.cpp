@@ -131,6 +131,30 @@ std::string_view MarkedEncoding(std::string_view bytes)
     return {};
 }
 
+Utf16Order UnmarkedUtf16(std::string_view bytes)
+{
+    constexpr std::size_t SampleUnits = 256;
+    constexpr std::size_t FewestUnits = 4;
+    const std::size_t units = std::min(bytes.size() / 2, SampleUnits);
+    if (units < FewestUnits)
+        return Utf16Order::None;
+    const auto ascii = [](unsigned char b) { return b >= 0x01 && b < 0x80; };
+    std::size_t little = 0, big = 0;
+    for (std::size_t k = 0; k < units; ++k) {
+        const auto first = static_cast<unsigned char>(bytes[2 * k]);
+        const auto second = static_cast<unsigned char>(bytes[2 * k + 1]);
+        if (second == 0 && ascii(first))
+            ++little;
+        else if (first == 0 && ascii(second))
+            ++big;
+    }
+    if (little * 4 >= units * 3)
+        return Utf16Order::LittleEndian;
+    if (big * 4 >= units * 3)
+        return Utf16Order::BigEndian;
+    return Utf16Order::None;
+}
+
 std::optional<std::string> Decode(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == Utf8Mark) {
@@ -141,6 +165,8 @@ std::optional<std::string> Decode(std::string_view bytes)
         return FromUtf16(bytes.substr(2), false);
     if (bytes.substr(0, 2) == Utf16BigEndianMark)
         return FromUtf16(bytes.substr(2), true);
+    if (const Utf16Order order = UnmarkedUtf16(bytes); order != Utf16Order::None)
+        return FromUtf16(bytes, order == Utf16Order::BigEndian);
     if (IsValidUtf8(bytes))
         return std::string(bytes);
     return TextFile::FromWindows1252(bytes);

@@ -20,12 +20,20 @@ inline constexpr std::size_t MaxFileBytes = 8u << 20;
 
 // The text of a file's bytes. A byte-order mark names the encoding (UTF-8,
 // UTF-16 little- or big-endian, as editors save "Unicode" text) and is
-// dropped; nothing when the bytes after it are no such text. Without a mark:
-// UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252.
+// dropped; without one, UTF-16 saved without its mark is told by its NUL
+// bytes (UnmarkedUtf16). Nothing when the bytes are not the UTF-8 or UTF-16
+// text they were taken for. Otherwise: UTF-8 when the bytes are valid UTF-8,
+// else Windows-1252.
 std::optional<std::string> Decode(std::string_view bytes);
 // The encoding a byte-order mark at the start names ("UTF-8", "UTF-16");
 // empty without one.
 std::string_view MarkedEncoding(std::string_view bytes);
+// UTF-16 without a mark: at least three in four of the first 256 units (and
+// at least 4 units) are ASCII characters, whose other byte is NUL, in the
+// same byte order. A stray NUL in a UTF-8 or Windows-1252 text is no such
+// pattern.
+enum class Utf16Order { None, LittleEndian, BigEndian };
+Utf16Order UnmarkedUtf16(std::string_view bytes);
 
 // The fields of a text in comma-separated list form: a field ends at a
 // comma or a line end (CR LF, LF or CR); an empty line, or two commas in a

@@ -8,10 +8,10 @@
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <utility>
 #include <optional>
@@ -34,29 +34,12 @@ std::string PathInProgramFolder(const std::string& name)
     return folder + (!folder.empty() && folder.back() == '/' ? "" : "/") + name;
 }
 
-bool IsFile(const std::string& path)
+// Whether anything stands at the path, a link that leads nowhere included:
+// what stands there but cannot be read is told apart from a missing file.
+bool SomethingAt(const std::string& path)
 {
     std::error_code ec;
-    return fs::is_regular_file(path, ec);
-}
-
-// The file's bytes within the size limit; nothing when it cannot be read,
-// and `tooLarge` tells whether the size was why.
-std::optional<std::string> ReadBytes(const std::string& path, bool& tooLarge)
-{
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    tooLarge = !ec && size > WebSurveyFields::MaxFileBytes;
-    if (ec || tooLarge)
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size())
-        return std::nullopt;
-    return bytes;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 // "The file named NAME in the folder from which you ran the Korvex.exe file from".
@@ -96,28 +79,28 @@ enum class SurveyFile { Header, Data };
 std::optional<std::string> ReadText(const std::string& name, SurveyFile file)
 {
     const std::string path = PathInProgramFolder(name);
-    if (!IsFile(path)) {
+    if (!SomethingAt(path)) {
         NoFileNamed(name);
         return std::nullopt;
     }
-    bool tooLarge = false;
-    const std::optional<std::string> bytes = ReadBytes(path, tooLarge);
-    std::optional<std::string> text = bytes ? WebSurveyFields::Decode(*bytes) : std::nullopt;
+    std::string bytes;
+    TextFile::IoError error;
+    const bool read = TextFile::ReadBytes(path, bytes, error, WebSurveyFields::MaxFileBytes);
+    std::optional<std::string> text = read ? WebSurveyFields::Decode(bytes) : std::nullopt;
     if (text)
         return text;
-    if (!bytes && !tooLarge && file == SurveyFile::Data) {
-        FailedAnswers("");
-        return std::nullopt;
-    }
-    if (tooLarge)
+    if (!read && error.number == 0)
         FileMessage(FileInProgramFolder(name) + " is too large to be a web survey file (more than " +
                     std::to_string(WebSurveyFields::MaxFileBytes >> 20) + " MB), so it was not read.");
-    else if (!bytes)
+    else if (!read)
         FileMessage(FileInProgramFolder(name) + " could not be read.");
-    else
-        FileMessage(FileInProgramFolder(name) + " begins with the mark of a " +
-                    std::string(WebSurveyFields::MarkedEncoding(*bytes)) +
+    else if (const std::string_view marked = WebSurveyFields::MarkedEncoding(bytes); !marked.empty())
+        FileMessage(FileInProgramFolder(name) + " begins with the mark of a " + std::string(marked) +
                     " text, but its bytes are no such text, so it was not read.");
+    else
+        FileMessage(FileInProgramFolder(name) +
+                    " looks like a UTF-16 text (every other byte is zero), but its bytes are no such text, so it was "
+                    "not read.");
     if (file == SurveyFile::Data)
         RefreshCount();
     return std::nullopt;

@@ -178,15 +178,16 @@ FileStamp StampOf(const std::string& path, bool* known)
     return StampOf(st);
 }
 
-bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes, FileStamp* stamp)
+bool ReadBytes(const std::string& path, std::string& bytes, IoError& error, std::size_t maxBytes, FileStamp* stamp)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so a pipe at the path cannot hold the program until
+    // someone writes to it; a plain file reads as ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         SetError(error, errno);
         return false;
     }
     struct stat st {};
-    std::string bytes;
     bool read = ::fstat(fd, &st) == 0;
     if (!read) {
         SetError(error, errno);
@@ -200,10 +201,16 @@ bool Read(const std::string& path, std::string& text, IoError& error, std::size_
         read = ReadOpen(fd, static_cast<std::size_t>(st.st_size), bytes, error);
     }
     ::close(fd);
-    if (!read)
-        return false;
-    if (stamp)
+    if (read && stamp)
         *stamp = StampOf(st);
+    return read;
+}
+
+bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes, FileStamp* stamp)
+{
+    std::string bytes;
+    if (!ReadBytes(path, bytes, error, maxBytes, stamp))
+        return false;
     text = FromWindows1252(bytes);
     return true;
 }

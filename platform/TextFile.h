@@ -40,6 +40,12 @@ struct IoError {
     std::string text;
 };
 
+// Reads a whole file's bytes as they stand, and the stamp of the file read.
+// False, with the reason, when it cannot be read or is larger than maxBytes
+// (error number 0). Only a plain file is read: a pipe or a folder at the
+// path is refused without waiting for a writer.
+bool ReadBytes(const std::string& path, std::string& bytes, IoError& error, std::size_t maxBytes,
+               FileStamp* stamp = nullptr);
 // Reads a whole file as UTF-8 text, and the stamp of the file read. False,
 // with the reason, when it cannot be read or is larger than maxBytes.
 bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes = 64u << 20,

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +30,27 @@ using namespace std::string_literals;
 
 // ---------------------------------------------------------------------------
 // The reading of the files, without the program.
+
+// A UTF-8 text as UTF-16: with a byte-order mark as a Windows editor saves
+// "Unicode" text, or without one as some programs write it.
+std::string Utf16(const std::string& utf8, bool bigEndian, bool mark = true)
+{
+    std::string out = !mark ? "" : bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto unit = [&](unsigned u) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (const char32_t c : TextFile::CodePoints(utf8)) {
+        if (c < 0x10000) {
+            unit(static_cast<unsigned>(c));
+        } else {
+            unit(0xD800 + ((static_cast<unsigned>(c) - 0x10000) >> 10));
+            unit(0xDC00 + ((static_cast<unsigned>(c) - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
 
 TEST(WebSurveyFields, SplitsCommaSeparatedFields)
 {
@@ -91,6 +114,54 @@ TEST(WebSurveyFields, DecodesByTheMarkOrAsUtf8OrWindows1252)
     };
     for (const Case& c : cases)
         EXPECT_EQ(WebSurveyFields::Decode(c.bytes), c.text) << c.name;
+}
+
+// UTF-16 saved without its mark is told by its pattern of NUL bytes: most
+// units ASCII, their other byte NUL, over the first 256 units. A UTF-8 or
+// Windows-1252 text that merely holds a few NULs, or one too short to show
+// a pattern, reads as before.
+TEST(WebSurveyFields, TellsUtf16WithoutItsMarkByItsNulBytes)
+{
+    using Order = WebSurveyFields::Utf16Order;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Order order;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"little-endian", "N\0a\0m\0e\0:\0 \0J\0\xFC\0r\0g\0\r\0\n\0"s, Order::LittleEndian,
+         "Name: J\xC3\xBCrg\r\n"},
+        {"big-endian", "\0N\0a\0m\0e\0:\0 \0J\0\xFC\0r\0g\0\r\0\n"s, Order::BigEndian, "Name: J\xC3\xBCrg\r\n"},
+        {"little-endian, a character outside Latin-1 and a pair",
+         Utf16("Two symbols: \xE2\x86\x92\xF0\x9F\x98\x80", false, false), Order::LittleEndian,
+         "Two symbols: \xE2\x86\x92\xF0\x9F\x98\x80"},
+        {"big-endian, the same", Utf16("Two symbols: \xE2\x86\x92\xF0\x9F\x98\x80", true, false), Order::BigEndian,
+         "Two symbols: \xE2\x86\x92\xF0\x9F\x98\x80"},
+        {"four units are enough", "a\0b\0c\0d\0"s, Order::LittleEndian, "abcd"},
+        {"three are too few", "a\0b\0c\0"s, Order::None, "a\0b\0c\0"s},
+        {"one unit is too few", "a\0"s, Order::None, "a\0"s},
+        {"empty", "", Order::None, ""},
+        {"three in four ASCII units", "a\0b\0c\0\xFC\0d\0e\0\xFC\0f\0"s, Order::LittleEndian,
+         "abc\xC3\xBC" "de\xC3\xBC" "f"},
+        {"fewer than three in four", "a\0b\0\xFC\0\xFC\0c\0\xFC\0d\0e\0"s, Order::None,
+         "a\0b\0\xC3\xBC\0\xC3\xBC\0c\0\xC3\xBC\0d\0e\0"s},
+        {"UTF-8 with a stray NUL", "Subject\r\nOff\0er letters1: on\r\n"s, Order::None,
+         "Subject\r\nOff\0er letters1: on\r\n"s},
+        {"UTF-8 with a NUL after every word", "Offer\0 letters1:\0 on\0\r\n"s, Order::None,
+         "Offer\0 letters1:\0 on\0\r\n"s},
+        {"Windows-1252 with NULs", "M\xFCller\0\0 & S\xF8n\0"s, Order::None, "M\xC3\xBCller\0\0 & S\xC3\xB8n\0"s},
+        {"only NUL bytes", std::string(16, '\0'), Order::None, std::string(16, '\0')},
+        {"little-endian with an odd byte at the end", "a\0b\0c\0d\0\n"s, Order::LittleEndian, std::nullopt},
+        {"big-endian with a lone surrogate", "\0a\0b\0c\0d\xD8\x3D"s, Order::BigEndian, std::nullopt},
+        // The first 256 units decide: ASCII there, UTF-16 after, is no UTF-16.
+        {"the pattern only after the first 512 bytes", std::string(512, 'x') + "a\0b\0c\0d\0"s, Order::None,
+         std::string(512, 'x') + "a\0b\0c\0d\0"s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WebSurveyFields::UnmarkedUtf16(c.bytes), c.order) << c.name;
+        EXPECT_EQ(WebSurveyFields::Decode(c.bytes), c.text) << c.name;
+    }
 }
 
 TEST(WebSurveyFields, HeaderMarkersGiveTheVisitorsDetails)
@@ -207,27 +278,6 @@ const std::string ChangedHow =
     " changed as the files were read (NUL characters were left out of the answers; in the visitor's details, "
     "characters the data file cannot hold became \"?\", line breaks and tabs blanks, and texts longer than a box "
     "takes were cut); the first is ";
-
-// A UTF-8 text as a Windows editor saves "Unicode" text: UTF-16 with a
-// byte-order mark.
-std::string Utf16WithMark(const std::string& utf8, bool bigEndian)
-{
-    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    const auto unit = [&](unsigned u) {
-        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    for (const char32_t c : TextFile::CodePoints(utf8)) {
-        if (c < 0x10000) {
-            unit(static_cast<unsigned>(c));
-        } else {
-            unit(0xD800 + ((static_cast<unsigned>(c) - 0x10000) >> 10));
-            unit(0xDC00 + ((static_cast<unsigned>(c) - 0x10000) & 0x3FF));
-        }
-    }
-    return out;
-}
 
 TEST(WebSurveyImport, TicksTheAnswersAndTakesTheCompany)
 {
@@ -424,7 +474,8 @@ TEST(WebSurveyImport, Utf8FilesAndTextsTheDataFileCannotHold)
 }
 
 // Files saved as "Unicode" (UTF-16 with a byte-order mark, either byte
-// order) import as the UTF-8 file does.
+// order) or in UTF-16 without the mark import as the UTF-8 file does: the
+// visitor's details are taken too, not only the ticks.
 TEST(WebSurveyImport, Utf16FilesImportAsTheUtf8FileDoes)
 {
     StartProgram(EditionPreset::Korvex);
@@ -442,18 +493,32 @@ TEST(WebSurveyImport, Utf16FilesImportAsTheUtf8FileDoes)
     EXPECT_TRUE(PV::IsTicked(Qendraarray(tracking, 2)));
     EXPECT_TRUE(PV::IsTicked(Qendraarray(offer, 5)));
 
-    for (const bool bigEndian : {false, true}) {
-        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    struct Case {
+        const char* name;
+        bool bigEndian;
+        bool mark;
+    };
+    const Case cases[] = {{"little-endian with the mark", false, true},
+                          {"big-endian with the mark", true, true},
+                          {"little-endian without a mark", false, false},
+                          {"big-endian without a mark", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Qendraarray = before;
         PV::ProspectName.clear();
-        Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", "VisitorName", "");
-        WriteFile(HeaderName, Utf16WithMark(header, bigEndian));
-        WriteFile(DataName, Utf16WithMark(data, bigEndian));
+        WebSurveyImportStuff::VisitorName.clear();
+        WebSurveyImportStuff::VisitorEmail.clear();
+        for (const char* key : {"VisitorName", "VisitorEmail", "ProspectName"})
+            Settings::SaveSetting("OnlineSurvey", "MostRecentProcess", key, "");
+        WriteFile(HeaderName, Utf16(header, c.bigEndian, c.mark));
+        WriteFile(DataName, Utf16(data, c.bigEndian, c.mark));
         EXPECT_EQ(RunImport().back().text, "Done importing.");
         EXPECT_TRUE(SameProfile(fromUtf8, Qendraarray));
         EXPECT_EQ(PV::ProspectName, "M\xC3\xBCller & S\xC3\xB8n");
         EXPECT_EQ(Setting("VisitorName"), "J\xC3\xBCrgen");
         EXPECT_EQ(Setting("VisitorEmail"), "j@example.org");
+        EXPECT_EQ(Setting("ProspectName"), "M\xC3\xBCller & S\xC3\xB8n");
+        EXPECT_EQ(WebSurveyImportStuff::VisitorEmail, "j@example.org");
     }
 }
 
@@ -509,6 +574,8 @@ TEST(WebSurveyImport, AFileTooLargeOrUnreadableIsNamedAndNothingChanges)
     };
     const char* large = "is too large to be a web survey file (more than 8 MB), so it was not read.";
     const char* notUtf16 = "begins with the mark of a UTF-16 text, but its bytes are no such text, so it was not read.";
+    const char* unmarkedNotUtf16 =
+        "looks like a UTF-16 text (every other byte is zero), but its bytes are no such text, so it was not read.";
     struct Case {
         const char* name;
         std::string header;
@@ -517,12 +584,16 @@ TEST(WebSurveyImport, AFileTooLargeOrUnreadableIsNamedAndNothingChanges)
     } cases[] = {
         {"the data file too large", header, tooLarge, named(DataName, large)},
         {"the header file too large", tooLarge, data, named(HeaderName, large)},
-        {"the data file in UTF-16 with an odd byte", header, Utf16WithMark(data, false) + "x",
+        {"the data file in UTF-16 with an odd byte", header, Utf16(data, false) + "x",
          named(DataName, notUtf16)},
-        {"the header file in UTF-16 with a lone surrogate", Utf16WithMark(header, true) + "\xD8\x3D", data,
+        {"the header file in UTF-16 with a lone surrogate", Utf16(header, true) + "\xD8\x3D", data,
          named(HeaderName, notUtf16)},
         {"the data file with the mark of UTF-8 before other bytes", header, "\xEF\xBB\xBFOffer letters1: on\xFC",
          named(DataName, "begins with the mark of a UTF-8 text, but its bytes are no such text, so it was not read.")},
+        {"the data file in UTF-16 without a mark, with an odd byte", header, Utf16(data, false, false) + "x",
+         named(DataName, unmarkedNotUtf16)},
+        {"the header file in UTF-16 without a mark, with a lone surrogate",
+         Utf16(header, true, false) + "\xD8\x3D", data, named(HeaderName, unmarkedNotUtf16)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -543,6 +614,88 @@ TEST(WebSurveyImport, AFileTooLargeOrUnreadableIsNamedAndNothingChanges)
     WriteFile(DataName, "Offer letters1: on\r\n");
     EXPECT_EQ(RunImport().back().text, "Done importing.\r\r1 text was" + ChangedHow + "the company name.");
     EXPECT_EQ(PV::ProspectName, std::string(32767, 'n'));
+}
+
+// Something at a file's name that cannot be read (a pipe, a folder, a link
+// that leads nowhere, a file without the right to read it) is named as
+// there but unreadable, the data file by its own name, and nothing is
+// taken. A pipe is never waited on.
+TEST(WebSurveyImport, AFileThatIsThereButCannotBeReadIsNamed)
+{
+    namespace fs = std::filesystem;
+    StartProgram(EditionPreset::Korvex);
+    PV::ProspectName = "Kept Client";
+    Qendraarray(0, 6) = Variant("Kept Client");
+    const Profile before = Snapshot();
+    enum class Kind { Text, Pipe, Folder, LinkToNothing, NoRightToRead };
+    const auto make = [](const char* name, Kind kind, const std::string& text) {
+        const std::string path = InProgramFolder(name);
+        fs::remove_all(path);
+        switch (kind) {
+        case Kind::Text:
+            WriteFile(name, text);
+            break;
+        case Kind::Pipe:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            break;
+        case Kind::Folder:
+            fs::create_directory(path);
+            break;
+        case Kind::LinkToNothing:
+            fs::create_symlink(InProgramFolder("gone.txt"), path);
+            break;
+        case Kind::NoRightToRead:
+            WriteFile(name, text);
+            fs::permissions(path, fs::perms::none);
+            break;
+        }
+    };
+    const auto couldNotBeRead = [](const char* name) {
+        return std::string("The file named ") + name +
+               " in the folder from which you ran the Korvex.exe file from could not be read.";
+    };
+    struct Case {
+        const char* name;
+        Kind header;
+        Kind data;
+        const char* named;
+    };
+    std::vector<Case> cases = {
+        {"the data file a pipe", Kind::Text, Kind::Pipe, DataName},
+        // The home command passes over folders: the header step reads it.
+        {"the data file a folder", Kind::Text, Kind::Folder, DataName},
+        {"the header file a pipe", Kind::Pipe, Kind::Text, HeaderName},
+        {"the header file a folder", Kind::Folder, Kind::Text, HeaderName},
+        {"the header file a link that leads nowhere", Kind::LinkToNothing, Kind::Text, HeaderName},
+    };
+    // The superuser reads every file whatever its mode.
+    if (::geteuid() != 0)
+        cases.push_back({"the data file not to be read", Kind::Text, Kind::NoRightToRead, DataName});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(HeaderName, c.header, "Name: Pat Doe\r\nCompany: Acme\r\n");
+        make(DataName, c.data, "Subject\r\nOffer letters1: on\r\n");
+        dialogs().boxes.clear();
+        if (c.data == Kind::Folder) {
+            WebSurveyImportStuff::WebSurveyDataFileName = DataName;
+            dialogs().answer(Dialogs::vbOK);
+            EXPECT_FALSE(WebSurveyImportStuff::ReadWebSurveyHeader());
+        } else {
+            RunImport();
+        }
+        ASSERT_FALSE(dialogs().boxes.empty());
+        const TestDoubles::ShownBox& box = dialogs().boxes.back();
+        EXPECT_EQ(box.text, couldNotBeRead(c.named));
+        EXPECT_EQ(box.icon(), Dialogs::vbCritical);
+        EXPECT_EQ(box.title, PV::ProductLongName);
+        EXPECT_TRUE(SameProfile(before, Qendraarray));
+        EXPECT_EQ(PV::ProspectName, "Kept Client");
+        for (const char* key : {"VisitorName", "ProspectName"})
+            EXPECT_EQ(Setting(key), "(none)") << key;
+        fs::remove_all(InProgramFolder(HeaderName));
+        fs::remove_all(InProgramFolder(DataName));
+    }
+    EXPECT_EQ(TestDoubles::endCalls(), 0);
 }
 
 TEST(WebSurveyImport, NoChangesWithoutYes)
