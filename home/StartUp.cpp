@@ -10,6 +10,7 @@
 #include "platform/EndProgram.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/FormPalette.h"
 #include "platform/forms/ImageReaders.h"
 #include "survey/frmSurvey.h"
 
@@ -30,6 +31,9 @@ double StartScreenWaitDays = 0.000025;
 
 void Main(EditionPreset preset)
 {
+    // Before any form or box: they are drawn in their own light colours
+    // whatever the desktop's scheme.
+    FormPalette::Install();
     SetEditionSwitches(preset);
     StartWithEditionSwitches();
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/Colors.h"
 
-#include <QApplication>
+#include "platform/forms/FormPalette.h"
+
 #include <QPalette>
 
 #include <cstdint>
@@ -11,7 +12,9 @@ QColor ToQColor(long number)
 {
     const auto bits = static_cast<std::uint32_t>(number);
     if (bits & 0x80000000u) {
-        const QPalette palette = QApplication::palette();
+        // The old toolkit's colours, not the desktop's: the forms set their
+        // own colours beside these, for a light scheme.
+        const QPalette& palette = FormPalette::Light();
         switch (bits & 0xFFu) {
         case 0x05: return palette.color(QPalette::Active, QPalette::Base);
         case 0x08: return palette.color(QPalette::Active, QPalette::Text);

@@ -18,7 +18,8 @@ inline constexpr long vbGreen = 0x00FF00;
 inline constexpr long vbBlue = 0xFF0000;
 inline constexpr long vbYellow = 0x00FFFF;
 
-// System colours, drawn from the application's palette.
+// System colours, drawn in the old toolkit's light colours whatever the
+// desktop's scheme (platform/forms/FormPalette.h).
 inline constexpr long vbWindowBackground = 0x80000005;
 inline constexpr long vbWindowText = 0x80000008;
 inline constexpr long vbButtonFace = 0x8000000F;

@@ -7,6 +7,7 @@
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgressBox.h"
+#include "platform/forms/FormPalette.h"
 #include "platform/Settings.h"
 #include "platform/printing/LinePrinter.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     Shell::SetBackend(&TestDoubles::shell());
     Printing::SetBackend(&TestDoubles::printer());
     SetEndProgramHandler([] { ++TestDoubles::endCalls(); });
+    FormPalette::Install();  // the forms' colours, as the programs start with them
 
     return RUN_ALL_TESTS();
 }
