@@ -1,6 +1,7 @@
 #include "platform/forms/Controls.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PictureFile.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/DeviceLines.h"
 #include "platform/forms/InputCodes.h"
@@ -10,7 +11,6 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -678,9 +678,8 @@ void FormImage::showEvent(QShowEvent* event)
 
 bool FormImage::LoadPicture(const std::string& path)
 {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    PictureFile file(path);  // the format is told by the content
+    const QImage image = file.reader().read();
     if (image.isNull())
         return false;
     SetPicture(QPixmap::fromImage(image));

@@ -1,18 +1,15 @@
 #include "platform/spreadsheet/PictureCache.h"
 
+#include "platform/PictureFile.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
-#include <QString>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <system_error>
 #include <tuple>
 
@@ -53,17 +50,6 @@ double Resolution(int dotsPerMeter)
     return SensibleResolution(dotsPerMeter) ? std::round(dotsPerMeter * 0.0254) : 96;
 }
 
-// The file's bytes, or nothing when it cannot be read whole.
-std::shared_ptr<const std::string> FileBytes(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.good() && !in.eof())
-        return nullptr;
-    return std::make_shared<const std::string>(std::move(bytes).str());
-}
-
 }  // namespace
 
 PreparedPicture PreparePicture(const std::string& file, double brightness, double contrast, std::string* error,
@@ -77,33 +63,32 @@ PreparedPicture PreparePicture(const std::string& file, double brightness, doubl
         if (const auto it = Kept().find(key); it != Kept().end())
             return it->second;
 
-    QImageReader reader(QString::fromStdString(file));
+    PictureFile source(file);
+    QImageReader& reader = source.reader();
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();  // the reader forgets it once it has read
     QImage image = reader.read();
     if (image.isNull()) {
         if (error)
-            *error = reader.errorString().toStdString();
+            *error = source.errorString();
         return {};
     }
     PreparedPicture picture;
     const bool writerTakesIt = format == "png" || format == "jpeg" || format == "jpg";
-    if (ownBytes && !failed && brightness == 0.5 && contrast == 0.5 && writerTakesIt &&
-        reader.transformation() == QImageIOHandler::TransformationNone &&
+    // (bytes of another size than the key's: the file changed since it was looked at)
+    if (ownBytes && !failed && source.bytes()->size() == size && brightness == 0.5 && contrast == 0.5 &&
+        writerTakesIt && reader.transformation() == QImageIOHandler::TransformationNone &&
         SensibleResolution(image.dotsPerMeterX()) && SensibleResolution(image.dotsPerMeterY())) {
         // the writer reads these formats and their resolution itself
-        picture.bytes = FileBytes(file);
-        if (picture.bytes && picture.bytes->size() == size) {
-            picture.dpiX = Resolution(image.dotsPerMeterX());
-            picture.dpiY = Resolution(image.dotsPerMeterY());
-            picture.width = image.width();
-            picture.height = image.height();
-            if (Kept().size() >= MaxKept)
-                Kept().clear();
-            Kept().emplace(key, picture);
-            return picture;
-        }
-        picture.bytes.reset();
+        picture.bytes = source.bytes();
+        picture.dpiX = Resolution(image.dotsPerMeterX());
+        picture.dpiY = Resolution(image.dotsPerMeterY());
+        picture.width = image.width();
+        picture.height = image.height();
+        if (Kept().size() >= MaxKept)
+            Kept().clear();
+        Kept().emplace(key, picture);
+        return picture;
     }
     if (brightness != 0.5 || contrast != 0.5)
         AdjustBrightnessContrast(image, brightness, contrast);

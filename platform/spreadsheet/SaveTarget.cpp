@@ -1,8 +1,9 @@
 #include "platform/spreadsheet/SaveTarget.h"
 
+#include "platform/TemporaryFolder.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -89,11 +90,9 @@ std::string FreshTemporaryFolder()
     stem.replace(QRegularExpression("[^A-Za-z0-9_-]"), "");
     if (stem.isEmpty())
         stem = "workbooks";
-    QTemporaryDir dir(QString::fromStdString(base) + "/" + stem + "-XXXXXX");
-    if (!dir.isValid())
-        return {};
-    dir.setAutoRemove(false);  // the user opens the file from there
-    return dir.path().toStdString();
+    TemporaryFolder dir(base + "/" + stem.toStdString() + "-XXXXXX");
+    dir.keep();  // the user opens the file from there
+    return dir.path();
 }
 
 }  // namespace Spreadsheet

@@ -1,18 +1,14 @@
 #include "platform/spreadsheet/XlsxPackage.h"
 
+#include "platform/PictureFile.h"
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XmlText.h"
-
-#include <QImageReader>
-#include <QString>
 
 #include <zip.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <list>
-#include <sstream>
 
 namespace Spreadsheet {
 namespace {
@@ -29,17 +25,6 @@ bool ReadEntry(zip_t* archive, const std::string& name, std::string& data)
     const zip_int64_t n = zip_fread(file, data.data(), st.size);
     zip_fclose(file);
     return n == static_cast<zip_int64_t>(st.size);
-}
-
-bool ReadFile(const std::string& path, std::string& data)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    data = s.str();
-    return true;
 }
 
 class Package {
@@ -159,10 +144,11 @@ std::string AddChartHeaderPictures(const std::string& path, const std::vector<Ch
         for (std::size_t i = 0; i < 3; ++i) {
             if (h.files[i].empty())
                 continue;
-            std::string image;
-            if (!ReadFile(h.files[i], image))
+            PictureFile picture(h.files[i]);
+            if (!picture.readable())
                 return "A header picture could not be read.";
-            const QSize size = QImageReader(QString::fromStdString(h.files[i])).size();
+            std::string image = *picture.bytes();
+            const QSize size = picture.reader().size();
             const std::string media = "chart" + n + "_header" + std::to_string(i + 1) + ".png";
             const std::string relId = "rId" + std::to_string(i + 1);
             ++shape;

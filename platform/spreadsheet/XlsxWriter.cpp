@@ -1,5 +1,6 @@
 #include "platform/spreadsheet/XlsxWriter.h"
 
+#include "platform/TemporaryFolder.h"
 #include "platform/spreadsheet/PackageCheck.h"
 #include "platform/spreadsheet/PackageStream.h"
 #include "platform/spreadsheet/PictureCache.h"
@@ -10,7 +11,6 @@
 
 #include <QImage>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -362,16 +362,16 @@ private:
     {
         if (!made_) {
             if (!base_.empty())
-                work_.emplace(QString::fromStdString(base_) + "/hrprofile-xlsx-XXXXXX");
+                work_.emplace(base_ + "/hrprofile-xlsx-XXXXXX");
             if (work_ && work_->isValid()) {
                 Proven().insert(base_);
             } else {
-                work_.emplace(QString::fromStdString(std::filesystem::path(target_).parent_path().string()) +
-                              "/.hrprofile-xlsx-XXXXXX");
+                // beside the target; a bare file name is in the current folder, never at the root
+                std::string beside = std::filesystem::path(target_).parent_path().string();
+                work_.emplace((beside.empty() ? std::string(".") : beside) + "/.hrprofile-xlsx-XXXXXX");
             }
             made_ = true;
-            if (work_->isValid())
-                path_ = work_->path().toStdString();
+            path_ = work_->path();
         }
         return path_.empty() ? nullptr : &path_;
     }
@@ -380,7 +380,7 @@ private:
     std::string base_;
     std::string writer_;
     bool made_ = false;
-    std::optional<QTemporaryDir> work_;
+    std::optional<TemporaryFolder> work_;
     std::string path_;
 };
 
