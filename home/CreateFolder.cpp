@@ -7,14 +7,18 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
+#include "platform/spreadsheet/XlsReader.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+// The file the program needs beside it: it reads old binary workbooks
+// through its reader program, so a copy without it could import no .xls
+// survey.
 #ifndef HRP_RUNTIME_LIBRARY_FILE
-#define HRP_RUNTIME_LIBRARY_FILE ""
+#define HRP_RUNTIME_LIBRARY_FILE Spreadsheet::XlsReaderProgramName
 #endif
 
 namespace CreateFolder {

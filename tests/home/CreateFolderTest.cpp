@@ -51,12 +51,12 @@ std::vector<std::string> BoxTexts(const std::vector<std::string>& expected, std:
     return texts;
 }
 
-// A template folder as the representative has it: the program and the two
-// pictures; the Korvex edition.
+// A template folder as the representative has it: the program, its reader
+// of old workbooks and the two pictures; the Korvex edition.
 void PrepareTemplate()
 {
     PublicVariables::SetEdition(EditionPreset::Korvex);
-    for (const char* name : {"Korvex", "logo.gif", "wtrmk.jpg"})
+    for (const char* name : {"Korvex", "hrprofile-xls-reader", "logo.gif", "wtrmk.jpg"})
         Touch(Template() / name);
 }
 
@@ -197,6 +197,25 @@ TEST(ClientFolder, CopiesTheProgramAndOnePictureOfEachKind)
     CreateFolder::RuntimeLibraryFile.clear();
 }
 
+// The copy gets the reader of old binary workbooks beside it, still a program
+// it can start, so a client folder imports .xls surveys as the template does.
+TEST(ClientFolder, TheCopyGetsTheWorkbookReaderItStarts)
+{
+    PrepareTemplate();
+    const fs::path reader = Template() / "hrprofile-xls-reader";
+    fs::permissions(reader, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    dialogs().answer(Dialogs::vbYes);
+    dialogs().answer(Dialogs::vbNo);
+    dialogs().type("Client");
+
+    CreateFolder::CreateNewProspectFolder();
+
+    EXPECT_EQ(FilesIn(Template() / "Client"),
+              (std::set<std::string>{"Korvex", "hrprofile-xls-reader", "logo.gif", "wtrmk.jpg"}));
+    EXPECT_EQ(fs::status(Template() / "Client" / "hrprofile-xls-reader").permissions() & fs::perms::owner_exec,
+              fs::perms::owner_exec);
+}
+
 // The start offer: the copy runs in the new folder and this program ends,
 // after unsaved answers were saved or given up; Cancel keeps it running.
 TEST(ClientFolder, StartingTheCopyEndsThisProgram)
@@ -262,6 +281,7 @@ TEST(ClientFolder, TemplateFolderHasTheEditionsNameAndAsksTheSecondTime)
         TestDoubles::resetAll();
         PublicVariables::SetEdition(preset);
         Touch(Template() / CreateFolder::ProgramFileName());
+        Touch(Template() / CreateFolder::RuntimeLibraryFile);
         const std::string name = preset == EditionPreset::Dunmere ? "Sales Sheet Template Folder"
                                                                   : "Value Illustration Sheets Template Folder";
         const std::string title = "Create " + name + "?";
