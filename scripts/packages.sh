@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs that are missing. Sourced by
 # run.sh and test.sh.
 HRP_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libxlsxwriter-dev libzip-dev zlib1g-dev libpugixml-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool fonts-liberation fonts-crosextra-carlito fonts-dejavu-core)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool wmctrl fonts-liberation fonts-crosextra-carlito fonts-dejavu-core)
 # The other compiler .ci/run builds with, and the spreadsheet application in
 # which the tests open and compute the saved workbooks.
 HRP_PACKAGES+=(clang libreoffice-calc-nogui)

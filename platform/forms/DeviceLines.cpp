@@ -52,9 +52,16 @@ Span Snapped(double from, double to)
     return {a, std::max(b, a + 1)};
 }
 
+// A line's device pixels across: its width at the ratio rounded down, so
+// that a one-pixel line is never wider than the fewest device pixels one
+// logical pixel covers (1 at a ratio of 1.5, where logical pixels alternate
+// between 1 and 2). The borders of two boxes that overlap by a logical pixel
+// or more (the cells of a grid laid out in twips) then show as one line of
+// that width wherever they meet: the upper box's border covers the lower
+// one's, which never reaches out beside it.
 int Thickness(double width, double scale)
 {
-    return std::max(1, static_cast<int>(std::lround(width * scale)));
+    return std::max(1, static_cast<int>(std::floor(width * scale + kInwards)));
 }
 
 // Runs `draw` with the painter's coordinates in device pixels.

@@ -12,8 +12,9 @@ class QWidget;
 // with a pen falls between device pixels, and where the control's clip or a
 // neighbour's fill takes the pixels it would have covered it is not drawn at
 // all. These put every line on whole device pixels, at least one wide (its
-// logical width at the ratio, rounded), inside the box it borders; at a
-// ratio of 1 they cover exactly the pixels a one-pixel pen covers.
+// logical width at the ratio, rounded down, so that one border has one width
+// at a ratio wherever it stands), inside the box it borders; at a ratio of 1
+// they cover exactly the pixels a one-pixel pen covers.
 namespace DeviceLines {
 
 // The outline of `box` (in the painter's coordinates), `width` logical

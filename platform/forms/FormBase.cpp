@@ -78,13 +78,18 @@ void PlaceFrameWithin(QWidget& window, const QRect& area)
 }
 
 // Keeps a window's whole frame within the screen's free area at the times
-// the window manager places the window on its own: when it restores it from
-// the maximised state (a window first shown maximised never had a place of
-// its own, so its frame may stand partly off the screen, the title bar with
-// the buttons that close it above the top), and, for a form that asks for
-// it, when it is shown. The frame is taken as the window manager reports it
-// at that moment: a restore may change the frame alone, with no move or
-// resize of the window that would tell it.
+// the window manager places the window on its own: when it restores a
+// window that never had a place of its own from the maximised state (one
+// first shown maximised: its frame may stand partly off the screen, the
+// title bar with the buttons that close it above the top), and, for a form
+// that asks for it, when it is shown. The frame is taken as the window
+// manager reports it at that moment: a restore may change the frame alone,
+// with no move or resize of the window that would tell it.
+//
+// A window that had its place on the screen before it was maximised is left
+// to the window manager's restore, which gives that place and size back: the
+// window's geometry when it tells the restore is still the maximised one, and
+// a place worked out from it would keep the window as big as the screen.
 class FrameOnScreen : public QObject {
 public:
     explicit FrameOnScreen(QWidget* window) : QObject(window), window_(window)
@@ -101,6 +106,9 @@ public:
     // The program places or sizes the window itself: that place stands.
     void Stop() { checking_ = false; }
     void KeepWhenShown() { whenShown_ = true; }
+    // The program gives the window the whole screen before maximising it:
+    // the place a restore comes back to is not one on the screen yet.
+    void ForgetPlace() { ownPlace_ = false; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -109,11 +117,19 @@ public:
         switch (event->type()) {
         case QEvent::WindowStateChange: {
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-            if ((change->oldState() & Qt::WindowMaximized) && !(window_->windowState() & Qt::WindowMaximized))
-                Check();
+            const bool maximised = window_->windowState() & Qt::WindowMaximized;
+            if (maximised && !(change->oldState() & Qt::WindowMaximized))
+                Stop();  // the place it had stays as it was
+            else if ((change->oldState() & Qt::WindowMaximized) && !maximised) {
+                if (!ownPlace_)
+                    Check();
+                ownPlace_ = true;
+            }
             break;
         }
         case QEvent::Show:
+            if (!(window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+                ownPlace_ = true;
             if (whenShown_)
                 Check();
             break;
@@ -161,6 +177,9 @@ private:
     QWidget* window_;
     bool checking_ = false;
     bool whenShown_ = false;
+    // The window has been on the screen in the normal state, where the
+    // window manager or the user placed it.
+    bool ownPlace_ = false;
     int round_ = 0;
 };
 
@@ -373,8 +392,10 @@ void FormBase::SetWindowState(int state)
         // Where no window manager maximises, the window takes the screen's
         // free area itself. It is placed by its frame, so that the window
         // manager's restore brings the title bar back on the screen.
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             PlaceFrameWithin(*this, screen->availableGeometry());
+            FrameOnScreen::Of(*this)->ForgetPlace();
+        }
         setWindowState(Qt::WindowMaximized);
         break;
     default: setWindowState(Qt::WindowNoState); break;

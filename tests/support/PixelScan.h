@@ -60,6 +60,28 @@ inline bool LineDrawn(const QImage& image, bool level, int at, double from, doub
     return true;
 }
 
+// The widths in device pixels of the runs of dark pixels along logical row
+// `at` (`level`) or column `at` from `from` to `to` (the end excluded), in
+// their order: the lines that the scan crosses, each as wide as it shows.
+inline std::vector<int> DarkRuns(const QImage& image, bool level, int at, double from, double to, int limit = 64)
+{
+    const double r = image.devicePixelRatio();
+    const int across = Device(at, r);
+    std::vector<int> runs;
+    int run = 0;
+    for (int along = Device(from, r); along < Device(to, r); ++along) {
+        if (level ? Dark(image, along, across, limit) : Dark(image, across, along, limit)) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0)
+        runs.push_back(run);
+    return runs;
+}
+
 // The edges of `box` (logical pixels of the rendered widget; its edges are
 // the box's outermost pixels) along whose middle half a line is missing:
 // "left", "top", "right", "bottom".

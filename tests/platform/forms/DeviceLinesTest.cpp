@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,7 +60,7 @@ void PrintTo(const RatioCase& c, std::ostream* os)
 
 class DeviceLinesAtRatio : public testing::TestWithParam<RatioCase> {};
 
-TEST_P(DeviceLinesAtRatio, EveryLineIsDrawnAndAsThickAsItsWidthRounded)
+TEST_P(DeviceLinesAtRatio, EveryLineIsDrawnAndAsThickAsItsWidthRoundedDown)
 {
     const auto [ratio, thickness] = GetParam();
     Board board;
@@ -78,8 +79,36 @@ TEST_P(DeviceLinesAtRatio, EveryLineIsDrawnAndAsThickAsItsWidthRounded)
     EXPECT_EQ(dark, thickness);
 }
 
+// A row of bordered labels, each overlapping the one before by one logical
+// pixel or two, from places of either parity (a logical pixel is then one
+// device pixel or two at 1.5): where two meet, the upper one's border covers
+// the lower one's, and the scan across them meets one line at each meeting
+// and at each end, every one as thick as a single border.
+TEST_P(DeviceLinesAtRatio, BordersOfOverlappingBoxesShowAsOneLineOfOneWidth)
+{
+    const auto [ratio, thickness] = GetParam();
+    QWidget strip;
+    strip.resize(160, 30);
+    strip.setAutoFillBackground(true);
+    QPalette palette = strip.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    strip.setPalette(palette);
+    int left = 3;
+    for (const int overlap : {1, 1, 2, 2, 1, 2, 1}) {
+        auto* cell = new FormLabel(&strip);
+        cell->SetBorderStyle(FormControl::FixedSingle);
+        cell->SetBackColor(0xFFFFFF);
+        cell->setGeometry(left, 4, 19, 21);
+        left += 19 - overlap;
+    }
+    const QImage image = PixelScan::Render(&strip, ratio);
+    const std::vector<int> lines = PixelScan::DarkRuns(image, true, 15, 0, 160);
+    EXPECT_THAT(lines, testing::SizeIs(8));
+    EXPECT_THAT(lines, testing::Each(thickness));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, DeviceLinesAtRatio,
-                         testing::Values(RatioCase{1, 1}, RatioCase{1.25, 1}, RatioCase{1.5, 2}, RatioCase{1.6, 2},
+                         testing::Values(RatioCase{1, 1}, RatioCase{1.25, 1}, RatioCase{1.5, 1}, RatioCase{1.6, 1},
                                          RatioCase{2, 2}),
                          [](const testing::TestParamInfo<RatioCase>& info) {
                              return "Ratio" + std::to_string(static_cast<int>(info.param.ratio * 100));

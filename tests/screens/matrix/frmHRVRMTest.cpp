@@ -24,8 +24,10 @@ namespace {
 using namespace MatrixTestSupport;
 using DataFileTestSupport::Qendraarray;
 using TestDoubles::dialogs;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 const char* const InstructionText =
     "Use the 'Next >' button\ron the menu bar above\rto scroll\rthrough a\rvisual \"building\"\rof the\rHR Value "
@@ -270,6 +272,68 @@ TEST(MatrixDrawing, EveryCellLineIsDrawnAtEveryPixelRatio)
             }
         }
         EXPECT_GE(bordered, 49) << "the mark cells at least";
+    }
+}
+
+// The cells overlap their neighbours by one logical pixel or two, which
+// screens of ratio 1.5 or 1.6 make one or two device pixels. Each border of
+// the grid shows as one line of one width at a ratio, where two cells meet
+// and at the grid's edges: scans across the P&L rows (on the mark cells'
+// empty first line), the strategy headings and the totals, and down every
+// column through the P&L rows and through the counts and totals, each cross
+// all the borders on their way, one line for each, all as wide.
+TEST(MatrixDrawing, EveryCellBorderIsOneWidthAtAPixelRatio)
+{
+    struct RatioCase {
+        double ratio;
+        int width;  // device pixels of every border
+    };
+    const RatioCase ratios[] = {{1, 1}, {1.25, 1}, {1.5, 1}, {1.6, 1}, {2, 2}};
+    struct Scan {
+        std::string what;
+        bool level;
+        int at;
+        double from, to;
+        size_t borders;
+    };
+
+    using namespace MatrixLook;
+    frmHRVRM& matrix = OpenMatrix(true);
+    const auto box = [&](int index) { return PixelScan::BoxIn(matrix.Label1[index], matrix.client()); };
+    for (const double width : {DesignWidth, 24000.0}) {
+        matrix.SetClientSize(width, 10560);
+        std::vector<Scan> scans;
+        for (int r = 0; r < PLRows; ++r) {
+            const QRect first = box(MarkCell(r, 1));
+            scans.push_back({"across P&L row " + std::to_string(r), true, first.top() + 8, first.left() - 10.0,
+                             box(MarkCell(r, 7)).right() + 10.0, 8});
+        }
+        const QRect heading = box(StrategyHeading(1));
+        scans.push_back({"across the strategy headings", true, heading.top() + 8, heading.left() - 10.0,
+                         box(StrategyHeading(7)).right() + 10.0, 8});
+        const QRect total = box(Total(0));
+        scans.push_back({"across the totals", true, total.bottom() - 4, total.left() - 6.0,
+                         box(Total(CountColumns - 1)).right() + 10.0, 6});
+        for (int c = 1; c <= StrategyColumns; ++c) {
+            const QRect top = box(MarkCell(0, c));
+            scans.push_back({"down column " + std::to_string(c) + " through the P&L rows", false, top.left() + 3, 5,
+                             box(StrategyHeading(c)).top() + 15.0, 8});
+        }
+        for (int j = 0; j < CountColumns; ++j) {
+            const QRect count = box(CountCell(0, j));
+            scans.push_back({"down column " + std::to_string(3 + j) + " through the counts", false, count.left() + 3,
+                             box(StrategyHeading(3 + j)).bottom() - 8.0, box(Total(j)).bottom() + 2.0, 14});
+        }
+        for (const RatioCase& ratio : ratios) {
+            const QImage image = PixelScan::Render(matrix.client(), ratio.ratio);
+            for (const Scan& scan : scans) {
+                SCOPED_TRACE(scan.what + " at ratio " + std::to_string(ratio.ratio) + ", width " +
+                             std::to_string(width));
+                const std::vector<int> lines = PixelScan::DarkRuns(image, scan.level, scan.at, scan.from, scan.to);
+                EXPECT_THAT(lines, SizeIs(scan.borders));
+                EXPECT_THAT(lines, Each(ratio.width));
+            }
+        }
     }
 }
 
