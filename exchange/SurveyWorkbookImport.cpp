@@ -291,7 +291,9 @@ void ImportExcelSurvey()
     try {
         MergeNotes notes;
         {
-            const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(path, true);
+            // Only the cells the import looks at come back, however many the sheet holds.
+            const Spreadsheet::ReadScope scope{true, FirstItemRow, 1, LastReadRow, CommentColumn};
+            const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(path, scope);
             // The user stopped the reading: nothing to tell.
             if (read.error == Spreadsheet::ReadError::Cancelled)
                 return;
