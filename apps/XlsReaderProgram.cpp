@@ -4,18 +4,24 @@
 // the toolkit, so that it starts fast and the library it runs shares no
 // process, lock or memory with the program: within the limits it sets
 // itself first, a file that makes the library fail, loop or grow ends this
-// program only.
+// program only. It is given no descriptor but its output, and with
+// --cells it hands back only that block of cells (the checks still read
+// every cell), so that what it writes stays small however many cells the
+// file holds. With --parent it ends at once when the program that started
+// it is no longer its parent.
 //
-//     hrprofile-xls-reader --first-sheet|--all-sheets PATH
+//     hrprofile-xls-reader [--parent PID] [--cells A4:H453] --first-sheet|--all-sheets PATH
 #include "platform/spreadsheet/ReadResultPack.h"
 #include "platform/spreadsheet/XlsFile.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -51,6 +57,13 @@ void Limit(int resource, rlim_t value)
     setrlimit(resource, &limit);
 }
 
+// Exit statuses besides 0 (the result written) and 1 (it could not be).
+constexpr int UsageStatus = 2;
+constexpr int OrphanStatus = 3;
+
+const char* const Usage =
+    "usage: hrprofile-xls-reader [--parent PID] [--cells A4:H453] --first-sheet|--all-sheets PATH\n";
+
 void SetLimits()
 {
     // The address sanitizer reserves terabytes of address space for its
@@ -61,14 +74,60 @@ void SetLimits()
 #endif
     Limit(RLIMIT_CPU, ProcessorSeconds);
     Limit(RLIMIT_CORE, 0);  // a crash on a hostile file leaves no core file behind
-    // Ends with the program that waits for it, however that ends.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
-std::string PackedRead(const char* path, bool firstSheetOnly)
+// Ends with the program that waits for it, however that ends. A program
+// that ended before the request took hold has left this one to another
+// parent, which no signal will come from: then it ends now.
+bool DiesWithParent(pid_t parent)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    return parent <= 0 || getppid() == parent;
+}
+
+bool ParsePid(const char* text, pid_t& pid)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value <= 0 || value != static_cast<pid_t>(value))
+        return false;
+    pid = static_cast<pid_t>(value);
+    return true;
+}
+
+struct Request {
+    pid_t parent = 0;  // 0: not checked
+    Spreadsheet::ReadScope scope;
+    const char* path = nullptr;
+};
+
+bool ParseRequest(int argc, char** argv, Request& request)
+{
+    int k = 1;
+    for (; k + 1 < argc; k += 2) {
+        const std::string_view option = argv[k];
+        if (option == "--parent" && ParsePid(argv[k + 1], request.parent))
+            continue;
+        if (option == "--cells" && Spreadsheet::ParseCellsArgument(argv[k + 1], request.scope))
+            continue;
+        break;
+    }
+    // The mode and the path last, so that a path may begin with "--".
+    if (argc - k != 2)
+        return false;
+    const std::string_view mode = argv[k];
+    if (mode != "--first-sheet" && mode != "--all-sheets")
+        return false;
+    request.scope.firstSheetOnly = mode == "--first-sheet";
+    request.path = argv[k + 1];
+    return true;
+}
+
+std::string PackedRead(const Request& request)
 {
     try {
-        return Spreadsheet::Pack(Spreadsheet::ReadXlsFile(path, firstSheetOnly));
+        return Spreadsheet::Pack(Spreadsheet::ReadXlsFile(request.path, request.scope));
     } catch (const std::bad_alloc&) {
         Spreadsheet::ReadResult tooLarge;
         tooLarge.error = Spreadsheet::ReadError::TooLarge;
@@ -96,10 +155,12 @@ bool WriteAll(int fd, const std::string& bytes)
 int main(int argc, char** argv)
 {
     SetLimits();
-    const bool first = argc == 3 && std::strcmp(argv[1], "--first-sheet") == 0;
-    if (argc != 3 || (!first && std::strcmp(argv[1], "--all-sheets") != 0)) {
-        std::fputs("usage: hrprofile-xls-reader --first-sheet|--all-sheets PATH\n", stderr);
-        return 2;
+    Request request;
+    if (!ParseRequest(argc, argv, request)) {
+        std::fputs(Usage, stderr);
+        return UsageStatus;
     }
-    return WriteAll(STDOUT_FILENO, PackedRead(argv[2], first)) ? 0 : 1;
+    if (!DiesWithParent(request.parent))
+        return OrphanStatus;
+    return WriteAll(STDOUT_FILENO, PackedRead(request)) ? 0 : 1;
 }

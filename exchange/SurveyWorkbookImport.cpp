@@ -50,6 +50,25 @@ bool IsFile(const std::string& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// Anything at the name, a folder, a pipe or a link to nothing included.
+bool IsTaken(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// The survey file: the ".xls" name before the ".xlsx" one, a file before
+// anything else at either name (which the reading then says cannot be
+// read); empty when neither name is taken.
+std::string SurveyPath(const std::string& base)
+{
+    for (const auto& there : {IsFile, IsTaken})
+        for (const char* extension : {".xls", ".xlsx"})
+            if (there(base + extension))
+                return base + extension;
+    return {};
+}
+
 bool Filled(const Variant& cell)
 {
     return !cell.isEmpty() && !(cell.isText() && cell.text().empty());
@@ -273,10 +292,8 @@ void ImportExcelSurvey()
 
     const std::string folder = ProgramFolder();
     const std::string base = folder + (!folder.empty() && folder.back() == '/' ? "" : "/") + Stem();
-    std::string path = base + ".xls";
-    if (!IsFile(path))
-        path = base + ".xlsx";
-    if (!IsFile(path)) {
+    const std::string path = SurveyPath(base);
+    if (path.empty()) {
         Dialogs::MsgBox("The " + Stem() + " Excel file is not in this same folder as this " + PV::ProductLongName +
                             " application.",
                         Dialogs::vbCritical, Title);
@@ -291,7 +308,9 @@ void ImportExcelSurvey()
     try {
         MergeNotes notes;
         {
-            const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(path, true);
+            // Only the cells the import looks at come back, however many the sheet holds.
+            const Spreadsheet::ReadScope scope{true, FirstItemRow, 1, LastReadRow, CommentColumn};
+            const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(path, scope);
             // The user stopped the reading: nothing to tell.
             if (read.error == Spreadsheet::ReadError::Cancelled)
                 return;

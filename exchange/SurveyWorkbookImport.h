@@ -21,8 +21,10 @@ using ImportTable = PublicVariables::ProfileTable;
 extern ImportTable ExcelSurveyArray;
 
 // The command: asks, finds the survey file in the program folder (".xls"
-// before ".xlsx", either recognised by its bytes), reads it and merges it.
-// A file that cannot be read changes nothing and says why.
+// before ".xlsx", either recognised by its bytes; a name taken by a folder,
+// a pipe or a link to nothing only when neither name holds a file), reads
+// the cells it looks at and merges them. A file that cannot be read changes
+// nothing and says why.
 void ImportExcelSurvey();
 
 // Fills the table from rows 4 to 453, columns A to H, of the sheet. False,

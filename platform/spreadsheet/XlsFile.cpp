@@ -3,15 +3,15 @@
 #include "platform/Utf8.h"
 #include "platform/spreadsheet/CompoundFile.h"
 #include "platform/spreadsheet/LittleEndian.h"
+#include "platform/spreadsheet/WorkbookFile.h"
 
 #include <iconv.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -220,7 +220,7 @@ struct Record {
 
 // The workbook stream of the compound file: "Workbook" (Excel 97 and
 // later) or "Book" (Excel 5 and 95), whatever the case of the name.
-std::string WorkbookStream(const std::string& bytes)
+std::string WorkbookStream(std::string_view bytes)
 {
     CompoundFile::Stream stream = CompoundFile::ReadTopStream(bytes, {"Workbook", "Book"});
     switch (stream.status) {
@@ -264,9 +264,9 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::string_view stream) : stream_(stream) {}
+    Reader(std::string_view stream, const ReadScope& scope) : stream_(stream), scope_(scope) {}
 
-    void read(ReadResult& result, bool firstSheetOnly)
+    void read(ReadResult& result)
     {
         struct SheetEntry {
             std::uint32_t position;
@@ -316,7 +316,7 @@ public:
         }
         if (entries.empty())
             throw ReadFailure{ReadError::NotAWorkbook, "The workbook holds no sheet."};
-        if (firstSheetOnly)
+        if (scope_.firstSheetOnly)
             entries.resize(1);
         for (SheetEntry& entry : entries) {
             ReadSheet sheet;
@@ -432,12 +432,25 @@ private:
         }
     }
 
+    // The cell of the record at `column`, new or overwritten. A cell outside
+    // the scope is read into a scratch cell, so that every check still
+    // applies to it, and counted once a place as a kept one is.
     ReadCell& put(ReadSheet& sheet, const Record& record, std::uint16_t column)
     {
         if (column >= SheetColumns)
             Damaged("a cell lies outside the sheet.");
         const std::pair<int, int> place{U16(record.data, 0) + 1, column + 1};
         awaitingText_ = {0, 0};
+        if (!scope_.contains(place.first, place.second)) {
+            const auto row = static_cast<std::size_t>(place.first - 1);
+            if (row >= seen_.size())
+                seen_.resize(row + 1);
+            if (!seen_[row].test(column) && ++cells_ > MaxCells)
+                throw ReadFailure{ReadError::TooLarge, "The workbook holds too many cells to be read."};
+            seen_[row].set(column);
+            scratch_ = ReadCell();
+            return scratch_;
+        }
         const auto [it, added] = sheet.cells.try_emplace(place);
         if (added && ++cells_ > MaxCells)
             throw ReadFailure{ReadError::TooLarge, "The workbook holds too many cells to be read."};
@@ -479,6 +492,7 @@ private:
         std::size_t at = position;
         Record record;
         awaitingText_ = {0, 0};
+        seen_.clear();
         if (stream_.size() < 4 || position > stream_.size() - 4 || U16(stream_, position) != BofRecord)
             Damaged("a sheet is not where the workbook says.");
         next(at, record);
@@ -570,6 +584,11 @@ private:
     }
 
     std::string_view stream_;
+    const ReadScope& scope_;
+    // The places outside the scope that hold a cell, in the sheet being
+    // read: a row's columns, for the rows up to the last such place.
+    std::vector<std::bitset<SheetColumns>> seen_;
+    ReadCell scratch_;
     std::size_t walked_ = 0;
     bool unicode_ = true;
     int codePage_ = 1252;
@@ -580,14 +599,17 @@ private:
     std::pair<int, int> awaitingText_{0, 0};  // the formula cell whose text result comes next
 };
 
-}  // namespace
-
-ReadResult ReadXlsBytes(const std::string& bytes, bool firstSheetOnly)
+// The workbook read from the bytes of its file, which `owned` (when given)
+// holds and gives up once the workbook stream is out: the rest of the
+// reading needs only the stream.
+ReadResult ReadFileBytes(std::string_view bytes, std::string* owned, const ReadScope& scope)
 {
     ReadResult result;
     try {
         const std::string stream = WorkbookStream(bytes);
-        Reader(stream).read(result, firstSheetOnly);
+        if (owned)
+            std::string().swap(*owned);
+        Reader(stream, scope).read(result);
     } catch (const ReadFailure& f) {
         return Failed(f.error, f.message);
     } catch (const std::bad_alloc&) {
@@ -598,25 +620,25 @@ ReadResult ReadXlsBytes(const std::string& bytes, bool firstSheetOnly)
     return result;
 }
 
-ReadResult ReadXlsFile(const std::string& path, bool firstSheetOnly)
+}  // namespace
+
+ReadResult ReadXlsBytes(const std::string& bytes, const ReadScope& scope)
 {
-    const ReadResult missing =
-        Failed(ReadError::NotFound, "The file \"" + path + "\" was not found or cannot be opened.");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return missing;
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (!in || size < 0)
-        return missing;
-    if (static_cast<std::uint64_t>(size) > MaxFileSize)
+    return ReadFileBytes(bytes, nullptr, scope);
+}
+
+ReadResult ReadXlsFile(const std::string& path, const ReadScope& scope)
+{
+    WorkbookFile file(path);
+    if (!file.isOpen())
+        return file.failure();
+    if (file.size() > MaxFileSize)
         return Failed(ReadError::TooLarge, TooLargeMessage);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), size))
-        return missing;
-    return ReadXlsBytes(bytes, firstSheetOnly);
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    if (!file.read(0, bytes.data(), bytes.size()))
+        return file.failure();
+    file.close();
+    return ReadFileBytes(bytes, &bytes, scope);
 }
 
 }  // namespace Spreadsheet

@@ -14,10 +14,20 @@
 // through XlsReader, which runs this apart from itself.
 namespace Spreadsheet {
 
-// Every worksheet (or only the first) of the workbook at `path`, by
-// position; a damaged, protected or oversized file ends in a clear error.
-ReadResult ReadXlsFile(const std::string& path, bool firstSheetOnly);
+// The worksheets of the workbook at `path` as `scope` says, by position; a
+// damaged, protected or oversized file ends in a clear error. Once the
+// workbook stream is out of the file, the file's bytes are let go.
+ReadResult ReadXlsFile(const std::string& path, const ReadScope& scope);
 // The same for the bytes of such a file.
-ReadResult ReadXlsBytes(const std::string& bytes, bool firstSheetOnly);
+ReadResult ReadXlsBytes(const std::string& bytes, const ReadScope& scope);
+// Every worksheet (or only the first), whole.
+inline ReadResult ReadXlsFile(const std::string& path, bool firstSheetOnly)
+{
+    return ReadXlsFile(path, ReadScope{firstSheetOnly});
+}
+inline ReadResult ReadXlsBytes(const std::string& bytes, bool firstSheetOnly)
+{
+    return ReadXlsBytes(bytes, ReadScope{firstSheetOnly});
+}
 
 }  // namespace Spreadsheet

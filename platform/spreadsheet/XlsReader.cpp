@@ -22,6 +22,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -84,16 +85,39 @@ public:
     }
 
     // Starts the program with the path as its own argument, never through a
-    // shell; 0 or the reason it could not start (an errno value).
-    int start(std::string program, std::string path, bool firstSheetOnly)
+    // shell; 0 or the reason it could not start (an errno value). The
+    // program gets no descriptor of this one's but the pipe it writes to
+    // (its input and its error output are the null device): whatever this
+    // program holds open, and whoever opened it without closing it on
+    // exec, stays here.
+    int start(std::string program, std::string path, const ReadScope& scope)
     {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0)
             return errno;
+        // Above the three standard numbers, so that setting those up in
+        // the child cannot touch the pipe (when this program runs with one
+        // of them closed).
+        for (int& fd : fds) {
+            if (fd > STDERR_FILENO)
+                continue;
+            const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            close(fd);
+            fd = moved;
+        }
+        if (fds[0] < 0 || fds[1] < 0) {
+            const int error = errno;
+            for (const int fd : fds)
+                if (fd >= 0)
+                    close(fd);
+            return error;
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
         // Whatever this program blocks or ignores, the reader starts plain.
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
@@ -103,9 +127,18 @@ public:
         sigfillset(&mask);
         posix_spawnattr_setsigdefault(&attributes, &mask);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        std::string mode = firstSheetOnly ? "--first-sheet" : "--all-sheets";
-        char* arguments[] = {program.data(), mode.data(), path.data(), nullptr};
-        const int error = posix_spawn(&pid_, program.c_str(), &actions, &attributes, arguments, environ);
+        // It ends when this program does, and at once if this one has ended
+        // before it could ask for that.
+        std::vector<std::string> arguments{program, "--parent", std::to_string(getpid())};
+        if (!scope.wholeSheets())
+            arguments.insert(arguments.end(), {"--cells", CellsArgument(scope)});
+        arguments.push_back(scope.firstSheetOnly ? "--first-sheet" : "--all-sheets");
+        arguments.push_back(std::move(path));
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const int error = posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), environ);
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -275,11 +308,11 @@ std::string Seconds(int milliseconds)
 
 }  // namespace
 
-ReadResult ReadXlsWorkbook(const std::string& path, bool firstSheetOnly)
+ReadResult ReadXlsWorkbook(const std::string& path, const ReadScope& scope)
 {
     const std::string program = ReaderProgram();
     ReaderProcess reader;
-    if (const int error = reader.start(program, path, firstSheetOnly); error != 0)
+    if (const int error = reader.start(program, path, scope); error != 0)
         return Failed(ReadError::NotFound,
                       "The workbook cannot be read: the program that reads old binary workbooks, \"" + program +
                           (error == ENOENT ? "\", is missing." : "\", cannot be started: " + std::string(std::strerror(error)) + "."));
@@ -303,13 +336,13 @@ ReadResult ReadXlsWorkbook(const std::string& path, bool firstSheetOnly)
     return result;
 }
 
-ReadResult ReadXlsWorkbookBytes(const std::string& bytes, bool firstSheetOnly)
+ReadResult ReadXlsWorkbookBytes(const std::string& bytes, const ReadScope& scope)
 {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
     std::string name = (ec ? std::filesystem::path("/tmp") : folder) / "hrp-xls-XXXXXX";
     // Created exclusively, readable by this user only.
-    const int fd = mkstemp(name.data());
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return Failed(ReadError::NotFound, "The workbook cannot be read: no temporary file can be made.");
     std::size_t written = 0;
@@ -321,7 +354,7 @@ ReadResult ReadXlsWorkbookBytes(const std::string& bytes, bool firstSheetOnly)
     }
     close(fd);
     ReadResult result = written == bytes.size()
-                            ? ReadXlsWorkbook(name, firstSheetOnly)
+                            ? ReadXlsWorkbook(name, scope)
                             : Failed(ReadError::NotFound, "The workbook cannot be read: the temporary file cannot be written.");
     std::filesystem::remove(name, ec);
     return result;

@@ -17,13 +17,23 @@
 // windows repaint and take no input; after a moment a box with Cancel shows.
 namespace Spreadsheet {
 
-// Reads every worksheet (or only the first) of the old binary workbook at
-// `path`; a damaged, protected or oversized file ends in a clear error, a
-// reading that runs past the time limit in TimedOut, Cancel in Cancelled.
-ReadResult ReadXlsWorkbook(const std::string& path, bool firstSheetOnly = false);
+// Reads the worksheets of the old binary workbook at `path` as `scope`
+// says (the reader program hands back only the cells asked for); a damaged,
+// protected or oversized file ends in a clear error, a reading that runs
+// past the time limit in TimedOut, Cancel in Cancelled.
+ReadResult ReadXlsWorkbook(const std::string& path, const ReadScope& scope);
 // The same for a workbook held in memory (written to a private temporary
 // file, since the reader program is given a path).
-ReadResult ReadXlsWorkbookBytes(const std::string& bytes, bool firstSheetOnly = false);
+ReadResult ReadXlsWorkbookBytes(const std::string& bytes, const ReadScope& scope);
+// Every worksheet (or only the first), whole.
+inline ReadResult ReadXlsWorkbook(const std::string& path, bool firstSheetOnly = false)
+{
+    return ReadXlsWorkbook(path, ReadScope{firstSheetOnly});
+}
+inline ReadResult ReadXlsWorkbookBytes(const std::string& bytes, bool firstSheetOnly = false)
+{
+    return ReadXlsWorkbookBytes(bytes, ReadScope{firstSheetOnly});
+}
 
 // The file name of the reader program, beside the running program.
 inline constexpr const char* XlsReaderProgramName = "hrprofile-xls-reader";

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/Utf8.h"
 #include "platform/spreadsheet/Formula.h"
+#include "platform/spreadsheet/WorkbookFile.h"
 #include "platform/spreadsheet/XlsReader.h"
 #include "platform/spreadsheet/ZipArchive.h"
 
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -152,9 +151,9 @@ bool EndsWith(const std::string& s, const char* suffix)
 
 class Reader {
 public:
-    explicit Reader(const ZipReader& zip) : zip_(zip) {}
+    Reader(const ZipReader& zip, const ReadScope& scope) : zip_(zip), scope_(scope) {}
 
-    void read(ReadResult& result, bool firstSheetOnly)
+    void read(ReadResult& result)
     {
         const std::string workbookPath = officeDocument();
         pugi::xml_document workbook;
@@ -189,7 +188,7 @@ public:
             else
                 sheet.chart = EndsWith(rel->second.first, "/chartsheet");
             result.sheets.push_back(std::move(sheet));
-            if (firstSheetOnly)
+            if (scope_.firstSheetOnly)
                 break;
         }
         if (result.sheets.empty())
@@ -280,6 +279,7 @@ private:
             int column;
         };
         std::map<std::string, Shared> sharedFormulas;
+        std::size_t outside = 0;  // the cells read outside the scope, counted as kept ones
         int rowNumber = 0;
         for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
             if (!Is(row, "row"))
@@ -313,9 +313,12 @@ private:
                 ReadCell cell = readCell(c, r, columnNumber, sharedFormulas);
                 if (cell.kind == ReadCell::Kind::Empty && !cell.hasFormula())
                     continue;
-                if (sheet.cells.size() >= MaxCells)
+                if (sheet.cells.size() + outside >= MaxCells)
                     throw ReadFailure{ReadError::TooLarge, "The workbook holds too many cells to be read."};
-                sheet.cells[{r, columnNumber}] = std::move(cell);
+                if (scope_.contains(r, columnNumber))
+                    sheet.cells[{r, columnNumber}] = std::move(cell);
+                else
+                    ++outside;
             }
         }
     }
@@ -388,6 +391,7 @@ private:
     }
 
     const ZipReader& zip_;
+    const ReadScope& scope_;
     std::string sharedStringsPath_;
     std::vector<std::shared_ptr<const std::string>> strings_;
     std::size_t textBytes_ = 0;
@@ -402,7 +406,7 @@ bool IsOldBinary(const std::string& bytes)
 
 }  // namespace
 
-ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly)
+ReadResult ReadWorkbookBytes(std::string bytes, const ReadScope& scope)
 {
     ReadResult result;
     auto fail = [&](ReadError e, const std::string& message) {
@@ -412,7 +416,7 @@ ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly)
         return result;
     };
     if (IsOldBinary(bytes))
-        return ReadXlsWorkbookBytes(bytes, firstSheetOnly);
+        return ReadXlsWorkbookBytes(bytes, scope);
     if (bytes.size() < 4 || bytes[0] != 'P' || bytes[1] != 'K')
         return fail(ReadError::NotAWorkbook, bytes.empty() ? "The file is empty: it is not a workbook."
                                                            : "The file is not a workbook.");
@@ -425,7 +429,7 @@ ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly)
                         error);
     }
     try {
-        Reader(zip).read(result, firstSheetOnly);
+        Reader(zip, scope).read(result);
     } catch (const ReadFailure& f) {
         return fail(f.error, f.message);
     } catch (const std::bad_alloc&) {
@@ -436,39 +440,33 @@ ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly)
     return result;
 }
 
-ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly)
+ReadResult ReadWorkbook(const std::string& path, const ReadScope& scope)
 {
-    ReadResult result;
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec))
-        in.open(path, std::ios::binary);
-    if (!in) {
-        result.error = ReadError::NotFound;
-        result.message = "The file \"" + path + "\" was not found or cannot be opened.";
-        return result;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::uint64_t>(size) > MaxFileSize) {
-        result.error = size < 0 ? ReadError::NotFound : ReadError::TooLarge;
-        result.message = size < 0 ? "The file \"" + path + "\" cannot be read." : TooLargeMessage;
+    WorkbookFile file(path);
+    if (!file.isOpen())
+        return file.failure();
+    if (file.size() > MaxFileSize) {
+        ReadResult result;
+        result.error = ReadError::TooLarge;
+        result.message = TooLargeMessage;
         return result;
     }
     // An old binary workbook goes to its reader program, which reads the
-    // file itself: only its first bytes are read here.
-    const auto head = static_cast<std::size_t>(std::min<std::streamoff>(size, 8));
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    const bool headRead = static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(head)));
-    if (headRead && IsOldBinary(bytes))
-        return ReadXlsWorkbook(path, firstSheetOnly);
-    if (!headRead || !in.read(bytes.data() + head, size - static_cast<std::streamoff>(head))) {
-        result.error = ReadError::NotFound;
-        result.message = "The file \"" + path + "\" cannot be read.";
-        return result;
+    // file itself: only its first bytes are read here, and the file is
+    // closed before the reader starts.
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), 8)), '\0');
+    if (!file.read(0, bytes.data(), bytes.size()))
+        return file.failure();
+    if (IsOldBinary(bytes)) {
+        file.close();
+        return ReadXlsWorkbook(path, scope);
     }
-    return ReadWorkbookBytes(std::move(bytes), firstSheetOnly);
+    const std::size_t head = bytes.size();
+    bytes.resize(static_cast<std::size_t>(file.size()));
+    if (!file.read(head, bytes.data() + head, bytes.size() - head))
+        return file.failure();
+    file.close();
+    return ReadWorkbookBytes(std::move(bytes), scope);
 }
 
 }  // namespace Spreadsheet

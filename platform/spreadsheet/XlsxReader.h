@@ -80,14 +80,46 @@ struct ReadResult {
     bool ok() const { return error == ReadError::None; }
 };
 
-// Reads every sheet (or only the first) of the workbook at `path`. The file is
-// recognised by its bytes: a zip archive is read as a workbook whatever its
-// name, and so is an old binary workbook (by XlsReader).
+// What a reading hands back: every sheet or only the first, and of each
+// sheet the cells of one block of rows and columns (from 1, both ends
+// included; by default the whole of the largest sheet). Only the keeping
+// is limited: the checks of the reading (sizes, the text budget, damaged
+// records) still look at the whole of every sheet read, so a block gives
+// the same refusals as the whole sheet.
+struct ReadScope {
+    bool firstSheetOnly = false;
+    int firstRow = 1;
+    int firstColumn = 1;
+    int lastRow = 1048576;
+    int lastColumn = 16384;
+
+    bool wholeSheets() const { return firstRow <= 1 && firstColumn <= 1 && lastRow >= 1048576 && lastColumn >= 16384; }
+    bool contains(int row, int column) const
+    {
+        return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+    }
+};
+
+// Reads the workbook at `path` as `scope` says. The file is recognised by
+// its bytes: a zip archive is read as a workbook whatever its name, and so
+// is an old binary workbook (by XlsReader, which reads it apart: only its
+// first bytes are read here). A name that is no readable file (missing, a
+// folder, a pipe, a link to nothing, a file not allowed to be read) ends in
+// NotFound with a message that says which; a pipe is never waited on.
 // The texts read (shared strings once, every other cell text and formula on
 // its own) may come to MaxTextBytes at most; a workbook with more is refused
 // as too large.
 inline constexpr std::size_t MaxTextBytes = 64u << 20;
-ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly = false);
-ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly = false);
+ReadResult ReadWorkbook(const std::string& path, const ReadScope& scope);
+ReadResult ReadWorkbookBytes(std::string bytes, const ReadScope& scope);
+// Every sheet (or only the first), whole.
+inline ReadResult ReadWorkbook(const std::string& path, bool firstSheetOnly = false)
+{
+    return ReadWorkbook(path, ReadScope{firstSheetOnly});
+}
+inline ReadResult ReadWorkbookBytes(std::string bytes, bool firstSheetOnly = false)
+{
+    return ReadWorkbookBytes(std::move(bytes), ReadScope{firstSheetOnly});
+}
 
 }  // namespace Spreadsheet

@@ -4,7 +4,9 @@
 // shell scripts stand in for the reader where it must misbehave.
 #include "exchange/ExchangeTestSupport.h"
 #include "exchange/SurveyLayoutSupport.h"
+#include "platform/spreadsheet/PackageTestSupport.h"
 #include "platform/spreadsheet/XlsReader.h"
+#include "platform/spreadsheet/XlsTestSupport.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -198,6 +200,25 @@ TEST(SurveyImportReader, AReaderThatFailsChangesNothing)
             EXPECT_TRUE(Gone(ReaderPid()));
         EXPECT_TRUE(SameProfile(before, Qendraarray));
     }
+}
+
+// A 27 MB workbook whose 1,971,200 cells all name one shared text: the
+// reader hands back only the survey's block, and the layout check refuses
+// it as it refuses the whole sheet, changing nothing.
+TEST(SurveyImportReader, MillionsOfCellsAreRefusedByTheLayoutCheck)
+{
+    StartWithSurvey({}, 30000);
+    PackageTest::WriteBytes(InProgramFolder("HR_Assessment_Survey.xls"),
+                            XlsTest::ManyCellsNamingOneText(7700, 256, "X"));
+    const Profile before = Snapshot();
+
+    const auto boxes = SurveyLayout::Import();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_THAT(boxes[1].text, HasSubstr(Failure));
+    EXPECT_THAT(boxes[1].text,
+                HasSubstr("The workbook is not laid out as this program's survey: The cell B456 does not hold the "
+                          "question \"Total number of Employees?\" that the survey has there."));
+    EXPECT_TRUE(SameProfile(before, Qendraarray));
 }
 
 }  // namespace

@@ -15,8 +15,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <linux/capability.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -302,7 +308,7 @@ TEST(SurveyWorkbookImport, FilesThatCannotBeReadChangeNothing)
 }
 
 // The ".xls" name is read first, whatever its bytes; the ".xlsx" name only
-// when there is no ".xls" file; without either the import says so.
+// when there is no ".xls" file; with neither name taken the import says so.
 TEST(SurveyWorkbookImport, FindsTheSurveyFileByItsTwoNames)
 {
     StartProgram(EditionPreset::Korvex);
@@ -325,7 +331,6 @@ TEST(SurveyWorkbookImport, FindsTheSurveyFileByItsTwoNames)
     EXPECT_EQ(Ticks(1), "vv..v");
 
     std::filesystem::remove(InProgramFolder(SurveyXlsx));
-    std::filesystem::create_directory(InProgramFolder(SurveyXls));  // a folder is no file
     const Profile before = Snapshot();
     const auto boxes = Import();
     ASSERT_EQ(boxes.size(), 2u);
@@ -333,6 +338,91 @@ TEST(SurveyWorkbookImport, FindsTheSurveyFileByItsTwoNames)
                                  PV::ProductLongName + " application.");
     EXPECT_EQ(boxes[1].style, Dialogs::vbOKOnly + Dialogs::vbCritical);
     EXPECT_TRUE(SameProfile(before, Qendraarray));
+}
+
+// Root reads a file of mode 0000: while this lives, the test's thread sets
+// aside its power to read any file (it keeps it to take back).
+class NoReadingOverride {
+public:
+    NoReadingOverride()
+    {
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~NoReadingOverride()
+    {
+        if (lowered_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+    NoReadingOverride(const NoReadingOverride&) = delete;
+    NoReadingOverride& operator=(const NoReadingOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool lowered_ = false;
+};
+
+// A name taken by something that is no readable file (a folder, a pipe, a
+// link to nothing, a file this user may not read) is not missing: the
+// import says the file is there but cannot be read, and why, without
+// waiting on a pipe, and changes nothing. Beside an ".xlsx" file, only an
+// ".xls" that is a file is read first.
+TEST(SurveyWorkbookImport, ANameTakenByNoReadableFileSaysWhy)
+{
+    StartProgram(EditionPreset::Korvex);
+    const std::string path = InProgramFolder(SurveyXls);
+    const std::string failure = "The " + PV::ProductLongName +
+                                " experienced a problem attempting to import information from the "
+                                "HR_Assessment_Survey.xls file.  You should enter the information manually.";
+    const std::string good = ReadBytes(FixturePath("filled_survey_openpyxl.xlsx"));
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+        bool unreadableFile;  // the last: skipped where this user reads it all the same
+    } cases[] = {
+        {"folder", [&] { std::filesystem::create_directory(path); }, "it is a folder, not a file", false},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "it is not an ordinary file (it may be a pipe or a device)", false},
+        {"link to nothing", [&] { std::filesystem::create_symlink(InProgramFolder("gone.xls"), path); },
+         "it is a link to a file that does not exist", false},
+        {"not allowed to be read",
+         [&] {
+             WriteBytes(path, good);
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         },
+         "this user is not allowed to read it", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(InProgramFolder(SurveyXlsx));
+        std::filesystem::remove(path);
+        c.make();
+        const NoReadingOverride asAnyUser;
+        if (c.unreadableFile)
+            if (const int fd = open(path.c_str(), O_RDONLY); fd >= 0) {
+                close(fd);
+                GTEST_SKIP() << "this user reads a file of mode 0000";
+            }
+        const Profile before = Snapshot();
+        const auto boxes = Import();
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, failure + "\r\rThe file \"" + path + "\" is there but cannot be read: " + c.reason + ".");
+        EXPECT_EQ(boxes[1].style, Dialogs::vbOKOnly + Dialogs::vbCritical);
+        EXPECT_TRUE(SameProfile(before, Qendraarray));
+
+        WriteBytes(InProgramFolder(SurveyXlsx), good);
+        const auto beside = Import();
+        ASSERT_EQ(beside.size(), 2u);
+        if (c.unreadableFile)
+            EXPECT_THAT(beside[1].text, HasSubstr("is there but cannot be read"));
+        else
+            EXPECT_THAT(beside[1].text, HasSubstr(DoneText));
+    }
 }
 
 // No and Cancel end the command before anything is looked at.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -79,6 +80,69 @@ TEST(ReadResultPack, ResultsComeBackWholeAndCutOnesAreRefused)
     EXPECT_EQ(failedBack.error, ReadError::Damaged);
     EXPECT_EQ(failedBack.message, failed.message);
     EXPECT_TRUE(failedBack.sheets.empty());
+}
+
+// The cells of one shared text carry it once, and share one copy of it
+// again when unpacked; texts of their own stay apart.
+TEST(ReadResultPack, ASharedTextCrossesOnce)
+{
+    ReadResult sent;
+    sent.sheets.resize(1);
+    const auto shared = std::make_shared<const std::string>(10000, 'x');
+    for (int row = 1; row <= 1000; ++row)
+        sent.sheets[0].cells[{row, 1}].text = CellText(shared);
+    sent.sheets[0].cells[{1, 2}].text = "own";
+    sent.sheets[0].cells[{2, 2}].text = "own";
+
+    const std::string bytes = Pack(sent);
+    // 1,002 cells of 26 bytes, the long text once and "own" twice
+    EXPECT_LT(bytes.size(), 40000u);
+    ReadResult back;
+    ASSERT_TRUE(Unpack(bytes, back));
+    const ReadSheet& sheet = back.sheets[0];
+    ASSERT_EQ(sheet.cells.size(), 1002u);
+    EXPECT_EQ(sheet.at(1000, 1)->text, *shared);
+    EXPECT_EQ(&sheet.at(1, 1)->text.str(), &sheet.at(1000, 1)->text.str());
+    EXPECT_EQ(sheet.at(2, 2)->text, "own");
+    EXPECT_NE(&sheet.at(1, 2)->text.str(), &sheet.at(2, 2)->text.str());
+}
+
+// The block of cells the reader program is asked for, in A1 form; anything
+// else is no block.
+TEST(ReadResultPack, TheBlockOfCellsAsAnArgument)
+{
+    EXPECT_EQ(CellsArgument(ReadScope{true, 4, 1, 453, 8}), "A4:H453");
+    EXPECT_EQ(CellsArgument(ReadScope{}), "A1:XFD1048576");
+    const struct {
+        const char* text;
+        bool block;
+        int firstRow, firstColumn, lastRow, lastColumn;
+    } cases[] = {
+        {"A4:H453", true, 4, 1, 453, 8},
+        {"B2:B2", true, 2, 2, 2, 2},
+        {"AA10:IV65536", true, 10, 27, 65536, 256},
+        {"H453:A4", false, 0, 0, 0, 0},
+        {"A0:B2", false, 0, 0, 0, 0},
+        {"a4:h453", false, 0, 0, 0, 0},
+        {"A4", false, 0, 0, 0, 0},
+        {"A4:H453:", false, 0, 0, 0, 0},
+        {"4:453", false, 0, 0, 0, 0},
+        {"A4:H99999999999", false, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ReadScope scope{true, 7, 7, 7, 7};
+        EXPECT_EQ(ParseCellsArgument(c.text, scope), c.block) << c.text;
+        if (c.block) {
+            EXPECT_EQ(scope.firstRow, c.firstRow) << c.text;
+            EXPECT_EQ(scope.firstColumn, c.firstColumn) << c.text;
+            EXPECT_EQ(scope.lastRow, c.lastRow) << c.text;
+            EXPECT_EQ(scope.lastColumn, c.lastColumn) << c.text;
+        } else {
+            EXPECT_EQ(scope.firstRow, 7) << c.text;
+        }
+        EXPECT_TRUE(scope.firstSheetOnly) << c.text;
+    }
 }
 
 }  // namespace

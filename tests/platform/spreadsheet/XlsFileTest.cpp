@@ -1,10 +1,7 @@
 #include "platform/spreadsheet/XlsFile.h"
 
 #include "PackageTestSupport.h"
-
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-memory.h>
+#include "XlsTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,151 +17,7 @@ namespace {
 using namespace Spreadsheet;
 using testing::HasSubstr;
 using Kind = ReadCell::Kind;
-
-// Old binary workbooks written record by record, as other writers may
-// write them: the records' fields in little-endian order.
-std::string U16(unsigned value)
-{
-    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)};
-}
-
-std::string U32(std::uint32_t value)
-{
-    return U16(value & 0xFFFF) + U16(value >> 16);
-}
-
-std::string F64(double value)
-{
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return U32(static_cast<std::uint32_t>(bits)) + U32(static_cast<std::uint32_t>(bits >> 32));
-}
-
-std::string Rec(unsigned type, const std::string& data)
-{
-    return U16(type) + U16(static_cast<unsigned>(data.size())) + data;
-}
-
-const std::string Eof = Rec(0x000A, "");
-
-std::string Bof(unsigned kind, unsigned version = 0x0600)
-{
-    return Rec(0x0809, U16(version) + U16(kind) + std::string(version == 0x0600 ? 12 : 4, '\0'));
-}
-
-// A cell's row and column (from 1) and its format.
-std::string At(int row, int column)
-{
-    return U16(static_cast<unsigned>(row - 1)) + U16(static_cast<unsigned>(column - 1)) + U16(15);
-}
-
-// A text of one-byte characters, its count in two bytes (or one).
-std::string Narrow(const std::string& latin1, bool shortCount = false)
-{
-    const unsigned n = static_cast<unsigned>(latin1.size());
-    return (shortCount ? std::string(1, static_cast<char>(n)) : U16(n)) + '\0' + latin1;
-}
-
-// A text of two-byte characters.
-std::string Wide(const std::u16string& text, bool shortCount = false)
-{
-    const unsigned n = static_cast<unsigned>(text.size());
-    std::string out = (shortCount ? std::string(1, static_cast<char>(n)) : U16(n)) + '\1';
-    for (const char16_t c : text)
-        out += U16(c);
-    return out;
-}
-
-std::string Label(int row, int column, const std::string& text)
-{
-    return Rec(0x0204, At(row, column) + Narrow(text));
-}
-
-std::string LabelSst(int row, int column, std::uint32_t index)
-{
-    return Rec(0x00FD, At(row, column) + U32(index));
-}
-
-std::string Number(int row, int column, double value)
-{
-    return Rec(0x0203, At(row, column) + F64(value));
-}
-
-std::string Rk(int row, int column, std::uint32_t rk)
-{
-    return Rec(0x027E, At(row, column) + U32(rk));
-}
-
-std::string BoolErr(int row, int column, unsigned value, bool error)
-{
-    return Rec(0x0205, At(row, column) + static_cast<char>(value) + static_cast<char>(error));
-}
-
-// A formula cell with the result as the file stores it; the formula itself
-// (=1, in tokens) is never read.
-std::string Formula(int row, int column, const std::string& result)
-{
-    return Rec(0x0006, At(row, column) + result + U16(0) + U32(0) + U16(3) + "\x1E\x01" + std::string(1, '\0'));
-}
-
-std::string Special(unsigned type, unsigned value = 0)
-{
-    return std::string(1, static_cast<char>(type)) + '\0' + static_cast<char>(value) + std::string(3, '\0') +
-           "\xFF\xFF";
-}
-
-std::string SharedTexts(const std::vector<std::string>& texts, std::uint32_t unique)
-{
-    std::string data = U32(unique) + U32(unique);
-    for (const std::string& text : texts)
-        data += text;
-    return Rec(0x00FC, data);
-}
-
-struct Sheet {
-    std::string name;  // as written, count and flags included
-    std::string records;
-    unsigned kind = 0;  // 0 worksheet, 2 chart, 6 module of macros
-};
-
-// The workbook stream: the globals (BOF, `globals`, one BOUNDSHEET a sheet,
-// EOF), then each sheet between its BOF and EOF.
-std::string Stream(const std::string& globals, const std::vector<Sheet>& sheets, unsigned version = 0x0600)
-{
-    std::size_t boundSheets = 0;
-    for (const Sheet& sheet : sheets)
-        boundSheets += 4 + 6 + sheet.name.size();
-    const std::string head = Bof(5, version) + globals;
-    std::string bound, tail;
-    for (const Sheet& sheet : sheets) {
-        const std::size_t position = head.size() + boundSheets + Eof.size() + tail.size();
-        bound += Rec(0x0085, U32(static_cast<std::uint32_t>(position)) + '\0' + static_cast<char>(sheet.kind) + sheet.name);
-        tail += Bof(sheet.kind == 2 ? 0x20 : 0x10, version) + sheet.records + Eof;
-    }
-    return head + bound + Eof + tail;
-}
-
-std::string OneSheet(const std::string& records, const std::string& globals = {})
-{
-    return Stream(globals, {{Narrow("S", true), records}});
-}
-
-// The stream in a compound file, as the file's bytes.
-std::string CompoundFile(const std::string& stream, const char* name = "Workbook")
-{
-    GsfOutput* sink = gsf_output_memory_new();
-    GsfOutfile* ole = gsf_outfile_msole_new(sink);
-    GsfOutput* child = gsf_outfile_new_child(ole, name, FALSE);
-    gsf_output_write(child, stream.size(), reinterpret_cast<const guint8*>(stream.data()));
-    gsf_output_close(child);
-    g_object_unref(child);
-    gsf_output_close(GSF_OUTPUT(ole));
-    g_object_unref(ole);
-    const std::string bytes(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
-                            static_cast<std::size_t>(gsf_output_size(sink)));
-    g_object_unref(sink);
-    return bytes;
-}
+using namespace XlsTest;
 
 ReadResult Read(const std::string& stream, bool firstSheetOnly = false)
 {
@@ -387,6 +240,74 @@ TEST(XlsFile, HostileAndBrokenFilesEndInAClearError)
     const ReadResult missing = ReadXlsFile(Fixture("none.xls"), false);
     EXPECT_EQ(missing.error, ReadError::NotFound);
     EXPECT_THAT(missing.message, HasSubstr("none.xls\" was not found"));
+}
+
+// A scope keeps the cells of its block only, and of the first sheet only
+// when it says so; every check still reads the whole sheet, so a fault
+// outside the block refuses the file with the same message as a whole read.
+TEST(XlsFile, AScopeKeepsItsBlockAndChecksTheWholeSheet)
+{
+    const ReadScope block{true, 2, 2, 3, 3};  // B2:C3
+    const std::string sst = SharedTexts({Narrow("shared")}, 1);
+    const std::string records = LabelSst(1, 1, 0) + Number(2, 1, 1) + LabelSst(2, 2, 0) + Number(2, 3, 2.5) +
+                                Label(3, 2, "label") + Formula(3, 3, Special(0)) + Rec(0x0207, Narrow("result")) +
+                                Formula(3, 4, Special(0)) + Rec(0x0207, Narrow("outside")) + Number(4, 2, 4) +
+                                BoolErr(9, 9, 0x2A, true);
+    const std::string file = CompoundFile(Stream(sst, {{Narrow("S", true), records}, {Narrow("T", true), Number(2, 2, 7)}}));
+    const ReadResult read = ReadXlsBytes(file, block);
+    ASSERT_TRUE(read.ok()) << read.message;
+    ASSERT_EQ(read.sheets.size(), 1u);
+    EXPECT_EQ(read.sheets[0].name, "S");
+    ExpectCells(read.sheets[0], {
+                                    {2, 2, Kind::Text, "shared", 0, false, false},
+                                    {2, 3, Kind::Number, "", 2.5, false, false},
+                                    {3, 2, Kind::Text, "label", 0, false, false},
+                                    {3, 3, Kind::Text, "result", 0, false, true},
+                                });
+    EXPECT_EQ(read.sheets[0].cells.size(), 4u);
+    ReadScope everySheet = block;
+    everySheet.firstSheetOnly = false;
+    const ReadResult both = ReadXlsBytes(file, everySheet);
+    ASSERT_TRUE(both.ok()) << both.message;
+    ASSERT_EQ(both.sheets.size(), 2u);
+    EXPECT_EQ(both.sheets[1].at(2, 2)->number, 7);
+
+    // 7,813 rows of 256 numbers: 2,000,128 cells, the first four in the block
+    std::string manyCells;
+    for (int row = 1; row <= 7813; ++row) {
+        std::string numbers = U16(static_cast<unsigned>(row - 1)) + U16(0);
+        for (int column = 0; column < 256; ++column)
+            numbers += U16(15) + U32(2);
+        manyCells += Rec(0x00BD, numbers + U16(255));
+    }
+    std::string wordy;
+    for (int k = 0; k < 530; ++k)
+        wordy += Label(k + 10, 1, std::string(65000, '\xE9'));
+    const std::string damaged = "The workbook is damaged and cannot be read: ";
+    struct Case {
+        const char* name;
+        std::string records;
+        std::string globals;
+        ReadError error;
+        std::string message;
+    } cases[] = {
+        {"column 257", Number(2, 2, 1) + Number(2, 257, 1), {}, ReadError::Damaged,
+         damaged + "a cell lies outside the sheet."},
+        {"no number", Number(1, 1, std::numeric_limits<double>::quiet_NaN()), {}, ReadError::Damaged,
+         damaged + "a number cell holds no number."},
+        {"missing shared text", LabelSst(9, 1, 1), SharedTexts({Narrow("one")}, 1), ReadError::Damaged,
+         damaged + "a cell names a shared text that does not exist."},
+        {"text cut short", Rec(0x0204, At(1, 9) + U16(50) + '\0' + "abc"), {}, ReadError::Damaged,
+         damaged + "a text is cut short."},
+        {"too much text", wordy, {}, ReadError::TooLarge, "The workbook is too large to be read."},
+        {"too many cells", manyCells, {}, ReadError::TooLarge, "The workbook holds too many cells to be read."},
+    };
+    for (const Case& c : cases) {
+        const ReadResult refused = ReadXlsBytes(CompoundFile(OneSheet(c.records, c.globals)), block);
+        EXPECT_EQ(refused.error, c.error) << c.name;
+        EXPECT_EQ(refused.message, c.message) << c.name;
+        EXPECT_TRUE(refused.sheets.empty()) << c.name;
+    }
 }
 
 // The workbook stream comes out of its compound file whether it lies in the

@@ -180,6 +180,47 @@ TEST(XlsxReader, TooMuchTextEndsInTheTooLargeMessage)
     EXPECT_TRUE(read.sheets.empty());
 }
 
+// A scope keeps the cells of its block only; the whole sheet is still
+// checked, so a fault or too much text outside the block refuses the file
+// as a whole read does.
+TEST(XlsxReader, AScopeKeepsItsBlockAndChecksTheWholeSheet)
+{
+    const std::string path = Folder() + "/scoped.xlsx";
+    const ReadScope block{true, 2, 2, 3, 3};  // B2:C3
+    ASSERT_TRUE(PackageTest::WriteZip(
+        path, PackageTest::OneSheetWorkbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><v>2</v></c></row>"
+                                            "<row r=\"2\"><c r=\"B2\"><v>3</v></c><c r=\"D2\"><v>4</v></c></row>"
+                                            "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t>in</t></is></c></row>"
+                                            "<row r=\"9\"><c r=\"C9\" t=\"e\"><v>#N/A</v></c></row>")));
+    const ReadResult read = ReadWorkbook(path, block);
+    ASSERT_TRUE(read.ok()) << read.message;
+    ASSERT_EQ(read.sheets[0].cells.size(), 2u);
+    EXPECT_EQ(read.sheets[0].at(2, 2)->number, 3);
+    EXPECT_EQ(read.sheets[0].at(3, 3)->text, "in");
+
+    std::string wordy = "<row r=\"10\"><c r=\"B10\" t=\"str\"><f t=\"shared\" ref=\"B10:B10009\" si=\"0\">\"" +
+                        std::string(8000, 'x') + "\"&amp;A1</f><v>x</v></c></row>";
+    for (int row = 11; row <= 10009; ++row)
+        wordy += "<row r=\"" + std::to_string(row) + "\"><c r=\"B" + std::to_string(row) +
+                 "\" t=\"str\"><f t=\"shared\" si=\"0\"/><v>x</v></c></row>";
+    const struct {
+        const char* name;
+        std::string rows;
+        ReadError error;
+        const char* message;
+    } cases[] = {
+        {"no number", "<row r=\"9\"><c r=\"Z9\"><v>12abc</v></c></row>", ReadError::Damaged,
+         "The workbook is damaged and cannot be read: a number cell holds no number"},
+        {"too much text", wordy, ReadError::TooLarge, "The workbook is too large to be read."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(PackageTest::WriteZip(path, PackageTest::OneSheetWorkbook(c.rows)));
+        const ReadResult refused = ReadWorkbook(path, block);
+        EXPECT_EQ(refused.error, c.error) << c.name;
+        EXPECT_EQ(refused.message, c.message) << c.name;
+    }
+}
+
 TEST(XlsxReader, FilesAreRecognisedByTheirBytes)
 {
     struct Case {
