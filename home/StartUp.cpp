@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/FirstPaintProbe.h"
+#include "platform/NumericLocale.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ImageReaders.h"
 #include "survey/frmSurvey.h"
@@ -30,6 +31,9 @@ double StartScreenWaitDays = 0.000025;
 
 void Main(EditionPreset preset)
 {
+    // The application object, made just before, has taken the desktop's
+    // language, decimal comma included.
+    KeepNumbersInCLocale();
     SetEditionSwitches(preset);
     StartWithEditionSwitches();
 }

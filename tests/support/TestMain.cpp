@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/EndProgram.h"
+#include "platform/NumericLocale.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgressBox.h"
 #include "platform/Settings.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("hrprofile_tests");
+    // As the programs' start does: most tests never run it.
+    KeepNumbersInCLocale();
 
     Settings::SetConfigFolder(TestDoubles::g_config);
     SetProgramFolder(TestDoubles::g_program);
