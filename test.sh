@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 hrp_install_missing
+hrp_generate_locales
 
 if [ "${1:-}" = "bench" ]; then
   shift

@@ -2,6 +2,7 @@
 // one), then every registered benchmark; or, started again by the display
 // benchmark, one command on the display it names.
 #include "bench/DisplayBench.h"
+#include "platform/NumericLocale.h"
 
 #include <QApplication>
 
@@ -28,10 +29,12 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], OnDisplayArgument) == 0) {
         QApplication app(argc, argv);
+        KeepNumbersInCLocale();  // as the programs' start does
         return OnDisplay(argv[2]);
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    KeepNumbersInCLocale();  // as the programs' start does
     g_standard = qInstallMessageHandler(QuietAboutSizeHints);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

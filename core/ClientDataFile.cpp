@@ -2,6 +2,7 @@
 
 #include "core/Preferences.h"
 #include "core/PublicVariables.h"
+#include "platform/AsciiCase.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramFolder.h"
@@ -101,7 +102,7 @@ bool SameWord(std::string_view token, std::string_view word)
     if (token.size() != word.size())
         return false;
     for (std::size_t i = 0; i < token.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(token[i])) != word[i])
+        if (AsciiCase::Upper(token[i]) != word[i])
             return false;
     return true;
 }

@@ -1,21 +1,12 @@
 #include "core/Preferences.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/Settings.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace Preferences {
 namespace {
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string Trimmed(const std::string& text)
 {
@@ -30,7 +21,7 @@ std::string Trimmed(const std::string& text)
 
 std::optional<bool> ParseBoolean(const std::string& text)
 {
-    const std::string word = Lower(Trimmed(text));
+    const std::string word = AsciiCase::Lower(Trimmed(text));
     if (word == "true")
         return true;
     if (word == "false")

@@ -1,7 +1,6 @@
 #include "core/PublicVariables.h"
 
-
-#include <cctype>
+#include "platform/AsciiCase.h"
 
 // The address of the offering firm's web site is a setting of the build.
 #ifndef HRP_FIRM_WEBSITE
@@ -138,7 +137,7 @@ bool IsProposedComment(const Variant& cell)
     if (text.size() < sizeof proposed - 1)
         return false;
     for (std::size_t i = 0; i + 1 < sizeof proposed; ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != proposed[i])
+        if (AsciiCase::Lower(text[i]) != proposed[i])
             return false;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EndProgram.h"
 #include "platform/FirstPaintProbe.h"
+#include "platform/NumericLocale.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormPalette.h"
 #include "platform/forms/ImageReaders.h"
@@ -31,6 +32,9 @@ double StartScreenWaitDays = 0.000025;
 
 void Main(EditionPreset preset)
 {
+    // The application object, made just before, has taken the desktop's
+    // language, decimal comma included.
+    KeepNumbersInCLocale();
     // Before any form or box: they are drawn in their own light colours
     // whatever the desktop's scheme.
     FormPalette::Install();

@@ -6,7 +6,9 @@
 // program's loader) and the home form, on the shared state of core/.
 namespace PublicVariables {
 
-// The entry procedure of both programs: fixes the edition, shows the start
+// The entry procedure of both programs, called right after the application
+// object is made: keeps the number conversions those of "C" (see
+// platform/NumericLocale.h), fixes the edition, shows the start
 // screen, loads the survey form (the program's loader) and shows the home
 // form. Returns when the event loop is to take over, or at once after the
 // edition conflict message (the program has then been ended).

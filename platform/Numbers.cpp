@@ -2,10 +2,10 @@
 
 #include "platform/Variant.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -72,13 +72,26 @@ std::string NumberToText(double value)
         return "0";
     if (value == 0)
         return "0";
+    // The C library's "%.15g" would follow the desktop's decimal comma.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string out(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string out(buffer, end);
     for (char& c : out)
         if (c == 'e')
             c = 'E';
     return out;
+}
+
+std::string FixedText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    decimals = std::clamp(decimals, 0, 100);
+    // room for the sign, the 309 digits of the largest double's whole part,
+    // the point and the decimals
+    char buffer[420];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(buffer, end);
 }
 
 double RoundHalfEven(double value)
@@ -248,9 +261,7 @@ std::string FormatSection(double magnitude, const Section& s)
     v = RoundHalfAway(v, s.fracDigits);
 
     // Split into whole and fraction digits as decimal text.
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", s.fracDigits, v);
-    std::string all(buffer);
+    const std::string all = FixedText(v, s.fracDigits);
     std::string whole = all;
     std::string frac;
     if (const auto p = all.find('.'); p != std::string::npos) {

@@ -20,6 +20,10 @@ std::optional<double> ParseNumber(std::string_view text);
 // digits, no trailing zeros, "E+nn" notation for very large or small values.
 std::string NumberToText(double value);
 
+// A number with a fixed count of decimals (0 to 100), as printf's "%.*f"
+// gives it in the "C" locale: no grouping, "." as the point.
+std::string FixedText(double value, int decimals);
+
 // Rounding to a whole number with a half going to the even neighbour, as done
 // where a value is converted to an integer.
 double RoundHalfEven(double value);

@@ -7,6 +7,10 @@ HRP_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libxlsxwriter-dev li
 HRP_PACKAGES+=(clang libreoffice-calc-nogui)
 # The writer of compound files the reader's tests build their workbooks with.
 HRP_PACKAGES+=(libgsf-1-dev)
+# The locales the tests run the programs under: German writes a decimal
+# comma, Turkish has an "i" whose capital is no "I" (see hrp_generate_locales).
+HRP_PACKAGES+=(locales)
+HRP_LOCALES=(de_DE tr_TR)
 
 hrp_install_missing() {
   local missing=()
@@ -28,6 +32,22 @@ hrp_install_missing() {
   fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Generates the UTF-8 locales of HRP_LOCALES that the machine lacks.
+hrp_generate_locales() {
+  local l
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  for l in "${HRP_LOCALES[@]}"; do
+    # `locale -a` names them "de_DE.utf8"
+    if ! locale -a 2>/dev/null | grep -qix "$l\.utf-\?8"; then
+      echo "Generating the locale $l.UTF-8"
+      $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+    fi
+  done
 }
 
 # HRP_JOBS caps the parallel build jobs (several builds on one machine).

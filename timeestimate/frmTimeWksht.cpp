@@ -77,8 +77,9 @@ double SingleValue(double value)
 {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(value)).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    double shown = value;
+    std::from_chars(text, end, shown);  // strtod would stop at the point under a decimal comma
+    return shown;
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 
 #include "core/PublicVariables.h"
 #include "home/frmHome.h"
+#include "platform/AsciiCase.h"
 #include "platform/forms/Menus.h"
 #include "tools/ToolsParts.h"
 
 #include <QAction>
 
-#include <cctype>
 #include <string>
 
 namespace HiddenTools {
@@ -21,10 +21,7 @@ using WorkbookFrame::Run;
 
 bool IsMenuName(const std::string& name)
 {
-    std::string prefix = name.substr(0, 3);
-    for (char& c : prefix)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return prefix == "mnu";
+    return AsciiCase::Lower(name.substr(0, 3)) == "mnu";
 }
 
 // A text in double quotes as source: a quote inside is doubled.

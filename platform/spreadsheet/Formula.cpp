@@ -1,9 +1,9 @@
 #include "platform/spreadsheet/Formula.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 namespace Spreadsheet {
@@ -27,10 +27,7 @@ bool IsNameChar(char c)
 
 std::string Lower(std::string_view text)
 {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return AsciiCase::Lower(std::string(text));
 }
 
 // Reads unsigned digits at pos; false when there are none or they overflow.
@@ -139,7 +136,7 @@ bool ReadA1Part(std::string_view s, std::size_t& pos, A1Ref& ref, bool allowColu
     std::size_t letters = 0;
     long long column = 0;
     while (p < s.size() && IsLetter(s[p]) && letters < 4) {
-        column = column * 26 + (std::toupper(static_cast<unsigned char>(s[p])) - 'A' + 1);
+        column = column * 26 + (AsciiCase::Upper(s[p]) - 'A' + 1);
         ++p;
         ++letters;
     }
@@ -283,7 +280,7 @@ int ColumnNumber(std::string_view letters)
     for (char c : letters) {
         if (!IsLetter(c))
             return 0;
-        n = n * 26 + (std::toupper(static_cast<unsigned char>(c)) - 'A' + 1);
+        n = n * 26 + (AsciiCase::Upper(c) - 'A' + 1);
     }
     return n <= MaxColumns ? n : 0;
 }

@@ -1,11 +1,11 @@
 #include "platform/spreadsheet/ShapeDrawing.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/spreadsheet/XmlText.h"
 
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -295,7 +295,7 @@ bool IsSymbolFont(const std::string& name)
     for (const char* font : symbolFonts) {
         const std::size_t n = std::char_traits<char>::length(font);
         if (name.size() == n && std::equal(name.begin(), name.end(), font, [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == b;
+                return AsciiCase::Lower(a) == b;
             }))
             return true;
     }

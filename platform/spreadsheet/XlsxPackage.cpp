@@ -1,5 +1,6 @@
 #include "platform/spreadsheet/XlsxPackage.h"
 
+#include "platform/Numbers.h"
 #include "platform/PictureFile.h"
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XmlText.h"
@@ -155,7 +156,8 @@ std::string AddChartHeaderPictures(const std::string& path, const std::vector<Ch
             vml += "<v:shape id=\"" + std::string(shapeIds[i]) + "\" o:spid=\"_x0000_s" +
                    std::to_string(block * 1024 + shape) +
                    "\" type=\"#_x0000_t75\" style=\"position:absolute;margin-left:0;margin-top:0;width:" +
-                   std::to_string(size.width() * 0.75) + "pt;height:" + std::to_string(size.height() * 0.75) +
+                   Numbers::FixedText(size.width() * 0.75, 6) + "pt;height:" +
+                   Numbers::FixedText(size.height() * 0.75, 6) +
                    "pt;z-index:" + std::to_string(shape) + "\"><v:imagedata o:relid=\"" + relId +
                    "\" o:title=\"" + media + "\"/><o:lock v:ext=\"edit\" rotation=\"t\"/></v:shape>";
             vmlRels += "<Relationship Id=\"" + relId +

@@ -5,11 +5,11 @@
 #include "reports/sheets/OfferingLists.h"
 
 #include "core/PublicVariables.h"
+#include "platform/AsciiCase.h"
 #include "reports/sheets/SheetItems.h"
 #include "reports/sheets/SurveyAreaWalk.h"
 #include "reports/sheets/TaskSheetParts.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -53,18 +53,11 @@ WorkbookFrame::GeneratorSettings ValueFocusedSettings(bool landscape)
     return settings;
 }
 
-std::string UpperCase(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The section's name after its number, or the entry less its first six
 // characters where it has no ") ".
 std::string SectionHeading(const std::string& entry)
 {
-    return UpperCase(SurveyAreaWalk::NameAfterNumber(entry).value_or(entry.size() > 6 ? entry.substr(6) : ""));
+    return AsciiCase::Upper(SurveyAreaWalk::NameAfterNumber(entry).value_or(entry.size() > 6 ? entry.substr(6) : ""));
 }
 
 // One area's column from row 7: each section that holds flagged items gets

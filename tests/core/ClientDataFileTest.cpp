@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -337,8 +339,9 @@ TEST(ClientDataFile, AFileThatCannotBeReadIsSaidSoAndKeptAside)
     ASSERT_EQ(TestDoubles::dialogs().boxes.size(), 1u) << "no mismatch message: nothing was read";
     const auto& box = TestDoubles::dialogs().boxes[0];
     EXPECT_EQ(box.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
-    EXPECT_EQ(box.text.rfind("Your most recently saved Vantorel software data file (Korvexdata.txt) cannot be read "
-                             "(Permission denied).\r",
+    // the reason is the system's, in the desktop's language
+    EXPECT_EQ(box.text.rfind("Your most recently saved Vantorel software data file (Korvexdata.txt) cannot be read (" +
+                                 std::string(std::strerror(EACCES)) + ").\r",
                              0),
               0u)
         << box.text;

@@ -1,12 +1,15 @@
 #include "exchange/SurveyWorkbookImport.h"
 
+#include "core/Preferences.h"
 #include "exchange/ExchangeTestSupport.h"
 #include "exchange/SurveyLayoutSupport.h"
 #include "exchange/SurveyWorkbook.h"
+#include "home/StartUp.h"
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/forms/Controls.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
+#include "support/DesktopLocale.h"
 #include "survey/frmSurvey.h"
 
 #include <QApplication>
@@ -236,6 +239,44 @@ TEST(SurveyWorkbookImport, TheFilledWorkbookReadsBackUnchanged)
     for (int column = 7; column <= 24; ++column)
         EXPECT_EQ(Qendraarray(0, column).toString(), before(0, column).toString()) << column;
     EXPECT_FALSE(PV::TimeFactorsChanged);
+}
+
+// On a desktop that writes a decimal comma, the program started as the
+// programs start: a number answer of the filled workbook comes back the
+// number it was, and a text answer as it comes back under "C".
+TEST(SurveyWorkbookImport, UnderADecimalCommaANumberAnswerStaysANumber)
+{
+    const DesktopLocale german(GermanLocale);
+    if (!german.available())
+        GTEST_SKIP() << "the machine has no locale " << GermanLocale;
+    PV::StartScreenWaitDays = 0;
+    dialogs().acceptUnscripted = true;
+    PV::Main(EditionPreset::Korvex);
+    dialogs().acceptUnscripted = false;
+    dialogs().boxes.clear();
+    Qendraarray(0, 21) = Variant(75.5);
+    Qendraarray(0, 23) = Variant("30.25");
+    Qendraarray(0, 22) = Variant(int16_t{120});
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
+    ASSERT_TRUE(SurveyWorkbook::CreateCompletedSurvey());
+    std::filesystem::copy_file(PV::LastSavedFilePath, InProgramFolder(SurveyXlsx));
+    for (int column = 21; column <= 23; ++column)
+        Qendraarray(0, column) = Variant();
+
+    dialogs().answer(Dialogs::vbYes);
+    dialogs().answer(Dialogs::vbOK);
+    SurveyWorkbookImport::ImportExcelSurvey();
+    ASSERT_EQ(dialogs().boxes.size(), 2u);
+    EXPECT_EQ(dialogs().boxes[1].text, DoneText);
+    struct Answer {
+        int column;
+        Variant::Kind kind;
+        double number;
+    } answers[] = {{21, Variant::Kind::Double, 75.5}, {23, Variant::Kind::Double, 30.25}, {22, Variant::Kind::Double, 120}};
+    for (const Answer& a : answers) {
+        EXPECT_EQ(Qendraarray(0, a.column).kind(), a.kind) << a.column;
+        EXPECT_EQ(Qendraarray(0, a.column).asNumber(), a.number) << a.column;
+    }
 }
 
 // A file that cannot be read as a survey gives its message and changes

@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -187,7 +189,7 @@ TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
     struct Case {
         const char* name;
         std::function<std::shared_ptr<void>(bool& holds)> block;
-        const char* reason;
+        int error;  // its reason is the system's, in the desktop's language
         const char* advice;
     };
     const Case cases[] = {
@@ -197,14 +199,14 @@ TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
              holds = folder->Holds();
              return std::shared_ptr<void>(folder);
          },
-         "Permission denied", "Make the folder writable"},
+         EACCES, "Make the folder writable"},
         {"full disk",
          [](bool& holds) {
              auto disk = std::make_shared<FullDisk>();
              holds = disk->Holds();
              return std::shared_ptr<void>(disk);
          },
-         "File too large", "Free some disk space"},
+         EFBIG, "Free some disk space"},
         {"a folder in the file's place",
          [](bool& holds) {
              // Put there after the load read the file, as the user might.
@@ -216,7 +218,7 @@ TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
                  std::filesystem::rename(DataFile() + ".moved", DataFile());
              });
          },
-         "Is a directory", "A folder named Korvexdata.txt stands where the file goes"},
+         EISDIR, "A folder named Korvexdata.txt stands where the file goes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,7 +241,7 @@ TEST(SaveAndExit, AFailedWriteIsReportedAndTheProgramRunsOnWithNothingLost)
         const auto& report = dialogs().boxes.back();
         EXPECT_EQ(report.style, Dialogs::vbOKOnly + Dialogs::vbCritical);
         EXPECT_THAT(report.text, HasSubstr(DataFile()));
-        EXPECT_THAT(report.text, HasSubstr(c.reason));
+        EXPECT_THAT(report.text, HasSubstr(std::string("(") + std::strerror(c.error) + ")"));
         EXPECT_THAT(report.text, HasSubstr(c.advice));
         EXPECT_EQ(endCalls(), 0);
         EXPECT_TRUE(PublicVariables::CancelExit) << "the window stays open";

@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 #include "platform/Variant.h"
+#include "support/DesktopLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,39 @@ TEST(Numbers, TextOfNumbersAndSafeDivision)
     EXPECT_EQ(Numbers::SafeDivide(5, 2), 2.5);
     EXPECT_EQ(Numbers::IntPart(57.9), 57);
     EXPECT_EQ(Numbers::IntPart(-0.5), -1);
+}
+
+// The C library's own conversions follow a decimal comma; the program's
+// give the point, and read it, whatever the locale.
+TEST(Numbers, ConversionsKeepThePointUnderADecimalComma)
+{
+    const DesktopLocale german(GermanLocale, LC_NUMERIC);
+    if (!german.available())
+        GTEST_SKIP() << "the machine has no locale " << GermanLocale;
+    struct Case {
+        double value;
+        const char* pattern;  // nullptr: the plain text
+        const char* expected;
+    } cases[] = {
+        {11.25, nullptr, "11.25"},
+        {1.7109375, nullptr, "1.7109375"},
+        {-0.5, nullptr, "-0.5"},
+        {1.5e-7, nullptr, "1.5E-07"},
+        {29.8, "#.#", "29.8"},
+        {1, "#.#", "1."},
+        {0.75, "#.#", ".8"},
+        {1234.5, "#,##0.00", "1,234.50"},
+        {0.385, "#0.0%", "38.5%"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.pattern ? Numbers::Format(c.value, c.pattern) : Numbers::NumberToText(c.value), c.expected)
+            << c.value;
+    EXPECT_EQ(Numbers::FixedText(92.25, 6), "92.250000");
+    EXPECT_EQ(Numbers::FixedText(-3, 0), "-3");
+    EXPECT_EQ(Numbers::ParseNumber("75.5"), 75.5);
+    EXPECT_FALSE(Numbers::ParseNumber("75,5").has_value());
+    EXPECT_EQ(Variant(4.25).toString(), "4.25");
+    EXPECT_EQ(Variant("8.5").asNumber(), 8.5);
 }
 
 }  // namespace

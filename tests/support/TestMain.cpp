@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/EndProgram.h"
+#include "platform/NumericLocale.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgressBox.h"
 #include "platform/forms/FormPalette.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("hrprofile_tests");
+    // As the programs' start does: most tests never run it.
+    KeepNumbersInCLocale();
 
     Settings::SetConfigFolder(TestDoubles::g_config);
     SetProgramFolder(TestDoubles::g_program);

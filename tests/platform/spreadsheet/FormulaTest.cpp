@@ -1,4 +1,5 @@
 #include "platform/spreadsheet/Formula.h"
+#include "support/DesktopLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,21 @@ TEST(Formula, Addresses)
         EXPECT_EQ(ColumnNumber(ColumnLetters(column)), column);
     EXPECT_EQ(ColumnLetters(28), "AB");
     EXPECT_EQ(ColumnNumber("ab"), 28);
+}
+
+// Small column letters name the same columns whatever the desktop's
+// language (under Turkish the C library gives "i" no capital).
+TEST(Formula, SmallColumnLettersUnderTurkish)
+{
+    const DesktopLocale turkish(TurkishLocale);
+    if (!turkish.available())
+        GTEST_SKIP() << "the machine has no locale " << TurkishLocale;
+    EXPECT_EQ(ColumnNumber("i"), 9);
+    EXPECT_EQ(ColumnNumber("ai"), 35);
+    const auto area = ParseA1Area("b2:i9");
+    ASSERT_TRUE(area);
+    EXPECT_EQ(*area, (Area{2, 2, 9, 9}));
+    EXPECT_EQ(RenameSheetInFormula("=list!i2+LIST!I3", "List", "Items"), "=Items!i2+Items!I3");
 }
 
 TEST(Formula, TypedTextBecomesWhatTypingStores)

@@ -3,6 +3,7 @@
 #include "TaskSheetsTestSupport.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
 #include "reports/frame/WorkbookFrame.h"
+#include "support/DesktopLocale.h"
 #include "survey/frmSurvey.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +93,22 @@ TEST(ValueFocusedOfferingList, AreaColumnsListOnlySectionsWithFlaggedItems)
     EXPECT_DOUBLE_EQ(sheet.rowHeight(5), 32);
     EXPECT_EQ(sheet.styleAt(300, 30).font.size, 6);
     ExpectWidths(sheet, {23, 1, 23, 1, 23, 1, 23, 1, 23, 1});
+}
+
+// The section headings are in capitals whatever the desktop's language:
+// under Turkish the C library gives "i" no capital.
+TEST(ValueFocusedOfferingList, HeadingsInCapitalsUnderTurkish)
+{
+    const DesktopLocale turkish(TurkishLocale);
+    if (!turkish.available())
+        GTEST_SKIP() << "the machine has no locale " << TurkishLocale;
+    Start(EditionPreset::Korvex);
+    Preferences::Write(Preferences::Key::CheckedForAutoSave, false);
+    ClearStrategicFlags();
+    PV::Qendraarray(Items(1, 25)[0], 13) = Variant("y");
+    PV::Qendraarray(Items(26, 50)[0], 13) = Variant("y");
+    ASSERT_TRUE(OfferingLists::mnuWhatWeDoStrategically_Click());
+    ExpectCells(Saved(File), {{"A7", "RECRUITING"}, {"A10", "HIRING"}});
 }
 
 // One landscape request gives one landscape list: the survey form's

@@ -1,0 +1,8 @@
+#include "platform/NumericLocale.h"
+
+#include <clocale>
+
+void KeepNumbersInCLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
