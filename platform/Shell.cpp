@@ -1,12 +1,13 @@
 #include "platform/Shell.h"
 
+#include "platform/PlainSpawnAttributes.h"
+
 #include <QByteArray>
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <spawn.h>
 #include <string_view>
@@ -127,19 +128,10 @@ public:
         // Only the standard streams: no lock or file of this program goes
         // with it.
         posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-        // Whatever this program blocks or ignores, the new one starts plain,
-        // in a session of its own, as the desktop starts a program.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t mask;
-        sigemptyset(&mask);
-        posix_spawnattr_setsigmask(&attributes, &mask);
-        sigfillset(&mask);
-        posix_spawnattr_setsigdefault(&attributes, &mask);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+        // In a session of its own, as the desktop starts a program.
+        const PlainSpawnAttributes attributes(POSIX_SPAWN_SETSID);
         pid_t pid = -1;
-        const int error = ::posix_spawnp(&pid, file.c_str(), &actions, &attributes, argv.data(), environ);
-        posix_spawnattr_destroy(&attributes);
+        const int error = ::posix_spawnp(&pid, file.c_str(), &actions, attributes.get(), argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0)
             return false;

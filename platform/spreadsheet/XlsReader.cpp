@@ -1,6 +1,8 @@
 #include "platform/spreadsheet/XlsReader.h"
 
 #include "platform/InputOnlyFor.h"
+#include "platform/PlainSpawnAttributes.h"
+#include "platform/ProgramFolder.h"
 #include "platform/ProgressBox.h"
 #include "platform/spreadsheet/ReadResultPack.h"
 
@@ -62,9 +64,7 @@ std::string ReaderProgram()
 {
     if (!ProgramOverride().empty())
         return ProgramOverride();
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(XlsReaderProgramName) : (self.parent_path() / XlsReaderProgramName).string();
+    return (std::filesystem::path(ProgramFile()).parent_path() / XlsReaderProgramName).string();
 }
 
 // The reader program as a child process with its output on a pipe; it is
@@ -118,15 +118,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-        // Whatever this program blocks or ignores, the reader starts plain.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t mask;
-        sigemptyset(&mask);
-        posix_spawnattr_setsigmask(&attributes, &mask);
-        sigfillset(&mask);
-        posix_spawnattr_setsigdefault(&attributes, &mask);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        const PlainSpawnAttributes attributes;
         // It ends when this program does, and at once if this one has ended
         // before it could ask for that.
         std::vector<std::string> arguments{program, "--parent", std::to_string(getpid())};
@@ -138,8 +130,7 @@ public:
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        const int error = posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), environ);
-        posix_spawnattr_destroy(&attributes);
+        const int error = posix_spawn(&pid_, program.c_str(), &actions, attributes.get(), argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         if (error != 0) {
