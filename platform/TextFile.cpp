@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/ReplacementFile.h"
+#include "platform/StickOrShare.h"
 #include "platform/Utf8.h"
 
 #include <cerrno>
@@ -68,13 +69,28 @@ int CodePageByte(char32_t cp)
     return -1;
 }
 
-FileStamp StampOf(const struct stat& st)
+// FNV-1a: enough to tell another copy's save from this one's.
+std::uint64_t Digest(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+// The stamp of a file of status `st` holding `bytes`, on a stick or a share
+// or elsewhere.
+FileStamp StampOf(const struct stat& st, bool stickOrShare, std::string_view bytes)
 {
     FileStamp stamp;
     stamp.exists = true;
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    if (stickOrShare) {
+        stamp.digest = Digest(bytes);
+        return stamp;
+    }
     stamp.device = static_cast<std::uint64_t>(st.st_dev);
     stamp.inode = static_cast<std::uint64_t>(st.st_ino);
-    stamp.size = static_cast<std::uint64_t>(st.st_size);
     stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     return stamp;
 }
@@ -175,10 +191,26 @@ FileStamp StampOf(const std::string& path, bool* known)
         *known = found || errno == ENOENT || errno == ENOTDIR;
     if (!found || !S_ISREG(st.st_mode))
         return {};
-    return StampOf(st);
+    // A pipe swapped in meanwhile must not block the look.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return StampOf(st, false, {});
+    FileStamp stamp;
+    std::string bytes;
+    IoError error;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        stamp = {};
+    else if (!IsOnStickOrShare(fd))
+        stamp = StampOf(st, false, {});
+    else if (ReadOpen(fd, static_cast<std::size_t>(st.st_size), bytes, error))
+        stamp = StampOf(st, true, bytes);
+    else
+        stamp = StampOf(st, false, {});  // unreadable: taken for changed
+    ::close(fd);
+    return stamp;
 }
 
-bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes, FileStamp* stamp)
+bool ReadBytes(const std::string& path, std::string& bytes, IoError& error, std::size_t maxBytes, FileStamp* stamp)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -186,7 +218,6 @@ bool Read(const std::string& path, std::string& text, IoError& error, std::size_
         return false;
     }
     struct stat st {};
-    std::string bytes;
     bool read = ::fstat(fd, &st) == 0;
     if (!read) {
         SetError(error, errno);
@@ -199,11 +230,17 @@ bool Read(const std::string& path, std::string& text, IoError& error, std::size_
     } else {
         read = ReadOpen(fd, static_cast<std::size_t>(st.st_size), bytes, error);
     }
+    if (read && stamp)
+        *stamp = StampOf(st, IsOnStickOrShare(fd), bytes);
     ::close(fd);
-    if (!read)
+    return read;
+}
+
+bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes, FileStamp* stamp)
+{
+    std::string bytes;
+    if (!ReadBytes(path, bytes, error, maxBytes, stamp))
         return false;
-    if (stamp)
-        *stamp = StampOf(st);
     text = FromWindows1252(bytes);
     return true;
 }
@@ -229,7 +266,7 @@ bool WriteReplacing(const std::string& path, std::string_view text, IoError& err
         return false;
     }
     if (written)
-        *written = StampOf(now);
+        *written = StampOf(now, file.onStickOrShare(), bytes);
     return true;
 }
 

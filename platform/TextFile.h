@@ -21,13 +21,16 @@ std::u32string CodePoints(std::string_view utf8);
 
 // Which file a path named when it was read or written: a file replaced or
 // rewritten since has another stamp. A path without a file has the stamp of
-// no file.
+// no file. On a stick or a share, whose inode numbers, devices and times do
+// not last, a file is told by its size and a digest of its bytes instead:
+// there a file rewritten with the same bytes keeps its stamp.
 struct FileStamp {
     bool exists = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;
+    std::uint64_t digest = 0;
     bool operator==(const FileStamp&) const = default;
 };
 // `known` is false when the path cannot be examined (no right to its folder).
@@ -45,6 +48,9 @@ struct IoError {
 bool Read(const std::string& path, std::string& text, IoError& error, std::size_t maxBytes = 64u << 20,
           FileStamp* stamp = nullptr);
 bool Read(const std::string& path, std::string& text, std::string& error, std::size_t maxBytes = 64u << 20);
+// The same for the file's bytes as they are.
+bool ReadBytes(const std::string& path, std::string& bytes, IoError& error, std::size_t maxBytes = 64u << 20,
+               FileStamp* stamp = nullptr);
 
 // Writes the whole text into a new file beside the old one (a
 // ReplacementFile: made exclusively in a private folder of its own, never

@@ -7,6 +7,9 @@ HRP_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libxlsxwriter-dev li
 HRP_PACKAGES+=(clang libreoffice-calc-nogui)
 # The writer of compound files the reader's tests build their workbooks with.
 HRP_PACKAGES+=(libgsf-1-dev)
+# A FAT image mounted through FUSE, as a USB stick, for the tests of saving
+# on a file system without Unix modes.
+HRP_PACKAGES+=(dosfstools fusefat)
 
 hrp_install_missing() {
   local missing=()

@@ -1,5 +1,7 @@
 #include "platform/spreadsheet/SaveTarget.h"
 
+#include "platform/TextFile.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,9 +53,46 @@ std::string TemporaryFolderBase()
     return {};
 }
 
+TemporaryBeside::TemporaryBeside(const std::string& target) : file_(target)
+{
+    if (!file_.ok() || !file_.onStickOrShare())
+        return;
+    const std::string base = TemporaryFolderBase();
+    if (base.empty())
+        return;  // then written in place, as elsewhere
+    std::string stage = base + "/hrprofile-stage-XXXXXX";
+    if (!::mkdtemp(stage.data()))
+        return;
+    stage_ = stage;
+    staged_ = stage + "/" + fs::path(target).filename().string();
+}
+
+TemporaryBeside::~TemporaryBeside()
+{
+    if (stage_.empty())
+        return;
+    std::error_code ec;
+    fs::remove_all(stage_, ec);
+}
+
 std::string TemporaryBeside::reason() const
 {
+    if (!failure_.empty())
+        return failure_;
     return file_.error() != 0 ? FileErrorReason(file_.error()) : file_.reason();
+}
+
+bool TemporaryBeside::commit()
+{
+    if (staged_.empty())
+        return file_.commit();
+    std::string bytes;
+    TextFile::IoError error;
+    if (!TextFile::ReadBytes(staged_, bytes, error, std::string::npos)) {
+        failure_ = error.number != 0 ? FileErrorReason(error.number) : error.text;
+        return false;
+    }
+    return file_.write(bytes) && file_.commit();
 }
 
 std::string FolderCannotTakeData(const std::string& folder)
