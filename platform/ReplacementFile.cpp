@@ -296,7 +296,7 @@ int ReplacementFile::WriteWhole(int fd, std::string_view bytes, const mode_t* mo
     return failure;
 }
 
-bool ReplacementFile::commit()
+bool ReplacementFile::commit(const std::function<bool()>& mayReplace)
 {
     if (folderFd_ < 0) {
         fail(0, NoTemporaryFile);
@@ -308,6 +308,10 @@ bool ReplacementFile::commit()
         return false;
     }
     At(Step::Rename);
+    if (mayReplace && !mayReplace()) {
+        fail(0, "The file was not replaced.");
+        return false;
+    }
     // rename replaces a link at the target rather than writing through it.
     if (::renameat(folderFd_, name_.c_str(), AT_FDCWD, target_.c_str()) != 0) {
         fail(errno);

@@ -49,8 +49,10 @@ public:
     bool write(std::string_view bytes, const mode_t* mode = nullptr, struct stat* written = nullptr);
     // Renames the file over the target (a link standing at the target is
     // replaced, never followed); false, with error() or reason(), when that
-    // fails or nothing was written.
-    bool commit();
+    // fails or nothing was written. `mayReplace`, when given, is asked
+    // immediately before the rename, and false from it keeps the target as
+    // it is.
+    bool commit(const std::function<bool()>& mayReplace = {});
 
     // Writes the whole of `bytes` into the new file open at `fd`, syncs it,
     // gives it the permissions of `mode` when one is given, puts its status

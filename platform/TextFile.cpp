@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,14 +255,15 @@ bool Read(const std::string& path, std::string& text, std::string& error, std::s
     return read;
 }
 
-bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written)
+bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written,
+                    const std::function<bool()>& mayReplace)
 {
     const std::string bytes = ToWindows1252(text);
     struct stat old {};
     const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     ReplacementFile file(path);
     struct stat now {};
-    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit()) {
+    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit(mayReplace)) {
         error = {file.error(), file.reason()};
         return false;
     }
@@ -277,6 +279,36 @@ bool WriteReplacing(const std::string& path, std::string_view text, std::string&
     if (!ok)
         error = failure.text;
     return ok;
+}
+
+std::string LinkedFile(const std::string& path, IoError& error, std::string* link)
+{
+    std::string at = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        std::string folder = std::filesystem::path(at).parent_path().string();
+        if (folder.empty())
+            folder = ".";
+        struct stat holder {};
+        if (st.st_uid != ::geteuid() && (::stat(folder.c_str(), &holder) != 0 || holder.st_uid != st.st_uid)) {
+            error = {EPERM, "it is a link that another user made, which this program does not follow"};
+            return {};
+        }
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 256, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= to.size()) {
+            SetError(error, n < 0 ? errno : ENAMETOOLONG);
+            return {};
+        }
+        to.resize(static_cast<std::size_t>(n));
+        if (link)
+            *link = at;
+        at = to.starts_with('/') ? to : (std::filesystem::path(folder) / to).string();
+    }
+    SetError(error, ELOOP);
+    return {};
 }
 
 bool CopyToNewFile(const std::string& from, const std::string& to, IoError& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,9 +58,21 @@ bool ReadBytes(const std::string& path, std::string& bytes, IoError& error, std:
 // through a link that stands there), given the old file's permissions, and
 // renames it over the old one, so a failed write never leaves half a file.
 // False, with the reason, on failure; the old file is then untouched.
-// `written` receives the new file's stamp.
-bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written = nullptr);
+// `written` receives the new file's stamp. `mayReplace`, when given, is
+// asked immediately before the rename; false from it keeps the old file.
+bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written = nullptr,
+                    const std::function<bool()>& mayReplace = {});
 bool WriteReplacing(const std::string& path, std::string_view text, std::string& error);
+
+// Where a file kept as a symbolic link is saved: the file at the end of the
+// links that stand at `path` (a relative one taken from its own folder), so
+// that the file is replaced there and the links stay; `path` itself where
+// no link stands. A link is followed only when it is this user's or that
+// of the owner of the folder it stands in (as the system's protection of
+// links has it), so nobody else who can write in the folder sends the save
+// elsewhere. Empty, with the reason, when a link is someone else's (EPERM)
+// or the links go round (ELOOP); `link` receives the last link followed.
+std::string LinkedFile(const std::string& path, IoError& error, std::string* link = nullptr);
 
 // Copies a file byte for byte into a new file made exclusively at `to`
 // (never through a link that stands there) with the file's permissions.
