@@ -436,6 +436,28 @@ void StartFromAFileOfAnswers()
     AgainFrom(Qendraarray);
 }
 
+// After another copy saved the file that this one read, this copy's save
+// asked once whether to replace it: No kept the other copy's file, with
+// its comment in row 3, and the program runs on; Yes saved this copy's
+// profile, with its tick in row 57, and ended. The file as saved.
+std::unique_ptr<Profile> AskedThenSavedAsAnswered(int answer)
+{
+    auto saved = std::make_unique<Profile>();
+    EXPECT_EQ(dialogs().boxes.size(), 1u);
+    if (!dialogs().boxes.empty()) {
+        EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("has been changed since this program opened it"));
+    }
+    EXPECT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+    EXPECT_EQ(endCalls(), answer == Dialogs::vbNo ? 0 : 1);
+    if (answer == Dialogs::vbNo) {
+        EXPECT_EQ((*saved)(3, 6), Variant("saved by the other copy"));
+    } else {
+        EXPECT_TRUE((*saved)(3, 6).isEmpty()) << "replaced, as the user said";
+        EXPECT_EQ((*saved)(57, 3), Tick);
+    }
+    return saved;
+}
+
 // Two copies that read the same file save at the same moment, the other
 // copy's save held at one of its steps while this copy saves. This copy's
 // save waits for the other's, then finds its file and asks; nothing the
@@ -475,18 +497,9 @@ TEST(SaveAndExit, OfTwoCopiesSavingAtOnceTheLaterAlwaysAsks)
             SaveLock::SetWaitStep({});
             EXPECT_TRUE(other.finish()) << "the other copy saved";
 
-            ASSERT_EQ(dialogs().boxes.size(), 1u);
-            EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("has been changed since this program opened it"));
-            auto saved = std::make_unique<Profile>();
-            ASSERT_TRUE(
-                ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+            const auto saved = AskedThenSavedAsAnswered(answer);
             if (answer == Dialogs::vbNo) {
-                EXPECT_EQ(endCalls(), 0);
-                EXPECT_EQ((*saved)(3, 6), Variant("saved by the other copy"));
                 EXPECT_TRUE((*saved)(57, 3).isEmpty());
-            } else {
-                EXPECT_EQ(endCalls(), 1);
-                EXPECT_EQ((*saved)(57, 3), Tick) << "replaced, as the user said";
             }
         }
     }
@@ -605,20 +618,7 @@ TEST(SaveAndExit, WithoutTheLockAnotherCopysSaveJustBeforeTheRenameIsFoundAndAsk
             user.reset();
 
             EXPECT_TRUE(otherSaved);
-            ASSERT_EQ(dialogs().boxes.size(), 1u);
-            EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("has been changed since this program opened it"));
-            auto saved = std::make_unique<Profile>();
-            ASSERT_TRUE(
-                ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
-            // The other copy started from this one's profile, tick and all.
-            if (answer == Dialogs::vbNo) {
-                EXPECT_EQ(endCalls(), 0);
-                EXPECT_EQ((*saved)(3, 6), Variant("saved by the other copy"));
-            } else {
-                EXPECT_EQ(endCalls(), 1);
-                EXPECT_TRUE((*saved)(3, 6).isEmpty()) << "replaced, as the user said";
-                EXPECT_EQ((*saved)(57, 3), Tick);
-            }
+            AskedThenSavedAsAnswered(answer);
             for (const auto& entry : fs::directory_iterator(ProgramFolder()))
                 EXPECT_FALSE(entry.path().extension() == ".tmp") << "left behind: " << entry.path();
         }
