@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -147,6 +150,37 @@ TEST(SavesOnAFatStick, WhatAKilledOrFailedSaveMadeIsGoneAfterTheNextSave)
 
     std::string error;
     ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+    EXPECT_THAT(Hidden(stick.path()), testing::ElementsAre(".Korvexdata.txt.lock"));
+}
+
+// A stick mounted for another user (here the superuser) that lets everyone
+// write: every entry shows that user as its owner, the folder a save makes
+// too, and the saves still work, and clear what they leave.
+TEST(SavesOnAFatStick, SavesWorkOnAStickMountedForAnotherUser)
+{
+    TestDoubles::FatFolder stick(TestDoubles::configFolder(), true);
+    if (!stick.missing().empty())
+        GTEST_SKIP() << stick.missing();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can be the other user here";
+    fs::permissions(TestDoubles::configFolder(), fs::perms::owner_all | fs::perms::group_read |
+                                                     fs::perms::group_exec | fs::perms::others_read |
+                                                     fs::perms::others_exec);
+    SetProgramFolder(stick.path());
+    DataFileTestSupport::PrepareCatalogue(EditionPreset::Korvex);
+    FillClientAnswers();
+    const TestDoubles::WithoutSuperuser user;
+    struct stat root {};
+    ASSERT_EQ(::stat(stick.path().c_str(), &root), 0);
+    ASSERT_NE(root.st_uid, ::geteuid()) << "the stick shows another owner";
+
+    std::string error;
+    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+    EXPECT_EQ(SavedCell(0, 6), Variant("Acme Widgets, Inc."));
+    Spreadsheet::Workbook book;
+    book.Worksheets(1).Range("A1").SetValue("on the stick");
+    const Spreadsheet::SaveResult saved = Spreadsheet::SaveWorkbook(book, stick.path() + "/Report_Card.xlsx");
+    EXPECT_TRUE(saved.ok) << saved.reason;
     EXPECT_THAT(Hidden(stick.path()), testing::ElementsAre(".Korvexdata.txt.lock"));
 }
 
