@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <fstream>
 #include <vector>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -670,7 +672,8 @@ TEST(SaveAndExit, ADataFileKeptAsALinkIsSavedWhereTheLinkLeads)
              return std::string();
          },
          false,
-         {"it is a link to " + shared + "/gone/Korvexdata.txt, where the file could not be saved: No such file",
+         {"it is a link to " + shared + "/gone/Korvexdata.txt, where the file could not be saved: " +
+              std::strerror(ENOENT),
           "The folder the link leads to is not there"}},
         {"a link into a folder closed to the user", [&] {
              fs::create_symlink(sharedFile, DataFile());
@@ -680,7 +683,7 @@ TEST(SaveAndExit, ADataFileKeptAsALinkIsSavedWhereTheLinkLeads)
              return std::string();
          },
          true,
-         {"it is a link to " + sharedFile + ", where the file could not be saved: Permission denied",
+         {"it is a link to " + sharedFile + ", where the file could not be saved: " + std::strerror(EACCES),
           "Make the folder " + shared + " writable"}},
         {"a link another user made", [&] {
              fs::create_symlink(sharedFile, DataFile());
@@ -693,7 +696,7 @@ TEST(SaveAndExit, ADataFileKeptAsALinkIsSavedWhereTheLinkLeads)
              fs::create_symlink(TestDoubles::configFolder() + "/round", DataFile());
              return std::string();
          },
-         false, {"Too many levels of symbolic links"}},
+         false, {std::strerror(ELOOP)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
