@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace ClientDataFile {
@@ -559,6 +560,24 @@ std::string AdviceFor(int errorNumber, const std::string& path)
     }
 }
 
+// What the user can do about a file kept as a link that could not be
+// saved where the link leads.
+std::string AdviceForLinked(int errorNumber, const std::string& target)
+{
+    switch (errorNumber) {
+    case ENOENT:
+    case ENOTDIR:
+        return "The folder the link leads to is not there (a stick or a share that is not connected?): connect "
+               "it, or put the file itself in the link's place, then exit again.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "Make the folder " + std::filesystem::path(target).parent_path().string() +
+               " writable (or ask whoever manages it to), then exit again.";
+    default: return AdviceFor(errorNumber, target);
+    }
+}
+
 }  // namespace
 
 bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
@@ -566,15 +585,29 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
     const std::string& path = PublicVariables::ProfileDataFile;
     if (changedOnDisk)
         *changedOnDisk = false;
+    // A file kept as a link (to a synced or shared folder) is saved where
+    // the link leads, and the link stays.
+    TextFile::IoError linkFailure;
+    const std::string target = TextFile::LinkedFile(path, linkFailure);
+    if (target.empty()) {
+        error = linkFailure.text;
+        if (advice)
+            *advice = linkFailure.number == EPERM
+                          ? "Put the file itself in the link's place (or ask whoever made the link to), then exit "
+                            "again."
+                          : "Put the file itself in the link's place, then exit again.";
+        return false;
+    }
     // Held from the look at the file on disk to the rename.
-    const SaveLock lock(path);
+    const SaveLock lock(target);
     if (lock.busy()) {
         error = "another copy of the program is saving it at this moment";
         if (advice)
             *advice = "Let that copy finish (or end it), then exit again.";
         return false;
     }
-    if (changedOnDisk && ChangedOnDisk() && g_found != g_agreed) {
+    const auto changedMeanwhile = [] { return ChangedOnDisk() && g_found != g_agreed; };
+    if (changedOnDisk && changedMeanwhile()) {
         error = "another copy of the program saved it a moment ago";
         *changedOnDisk = true;
         return false;
@@ -606,12 +639,29 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
         }
         g_keptAside = true;
     }
+    // Without the lock another copy can save between that look and the
+    // rename: the file is looked at once more immediately before it.
+    bool changedAtRename = false;
+    std::function<bool()> mayReplace;
+    if (changedOnDisk && !lock.held())
+        mayReplace = [&] { return !(changedAtRename = changedMeanwhile()); };
     TextFile::IoError failure;
     TextFile::FileStamp written;
-    if (!TextFile::WriteReplacing(path, FormatProfile(Qendraarray), failure, &written)) {
-        error = failure.text;
-        if (advice)
-            *advice = AdviceFor(failure.number, path);
+    if (!TextFile::WriteReplacing(target, FormatProfile(Qendraarray), failure, &written, mayReplace)) {
+        if (changedAtRename) {
+            error = "another copy of the program saved it a moment ago";
+            *changedOnDisk = true;
+            return false;
+        }
+        if (target == path) {
+            error = failure.text;
+            if (advice)
+                *advice = AdviceFor(failure.number, path);
+        } else {
+            error = "it is a link to " + target + ", where the file could not be saved: " + failure.text;
+            if (advice)
+                *advice = AdviceForLinked(failure.number, target);
+        }
         return false;
     }
     g_stampKnown = true;

@@ -99,13 +99,19 @@ bool FileRejectedAtLoad();
 // the old file is then as it was. `advice` receives what the user can do
 // about that cause, as a sentence.
 //
+// A file kept as a symbolic link is saved where the link leads (written
+// beside that file and renamed there), and the link stays; a link is
+// followed only when this user or the folder's owner made it.
+//
 // Copies of the program saving into the folder take turns (a SaveLock) from
 // the look at the file on disk to the rename, so the later of two saves at
 // once finds the earlier one's file. Given `changedOnDisk`, a file on disk
 // that ChangedOnDisk would call changed, and that the user did not agree to
 // replace, is not replaced: false, with `changedOnDisk` set, and the lock is
-// let go, so the user can be asked without holding up the other copy.
-// Without it the file is replaced whatever stands there.
+// let go, so the user can be asked without holding up the other copy. Where
+// no lock can be had, the file is looked at once more immediately before
+// the rename, to the same end. Without `changedOnDisk` the file is replaced
+// whatever stands there.
 bool WriteProfile(std::string& error, std::string* advice = nullptr, bool* changedOnDisk = nullptr);
 // The name the rejected file was kept under ("Korvexdata.txt.2.rejected");
 // empty while none was kept.

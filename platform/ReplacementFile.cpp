@@ -1,5 +1,7 @@
 #include "platform/ReplacementFile.h"
 
+#include "platform/StickOrShare.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -61,10 +63,20 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A folder as this helper makes them: this user's, closed to everyone else.
-bool IsPrivateFolder(const struct stat& st)
+// The folder this save made a moment ago, held at `fd`: a folder, and this
+// user's where the file system keeps owners. Its mode tells nothing: a
+// file system without modes shows 0755 or 0777 whatever mkdir asked.
+bool MadeByThisUser(int fd, const struct stat& st)
 {
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    return S_ISDIR(st.st_mode) && (st.st_uid == ::geteuid() || IsOnStickOrShare(fd));
+}
+
+// A folder that a save made as this one made `ours`: the same owner, and
+// closed to others where the file system keeps modes (as `ours` shows).
+bool MadeAsOurs(const struct stat& st, const struct stat& ours)
+{
+    const bool modesKept = (ours.st_mode & 077) == 0;
+    return S_ISDIR(st.st_mode) && st.st_uid == ours.st_uid && (!modesKept || (st.st_mode & 077) == 0);
 }
 
 bool NameLeadsTo(int parent, const char* name, int held)
@@ -102,10 +114,11 @@ void RemoveHeldFolder(int parent, const char* name, int held)
 
 // The private folders in `folder` that saves cut short left behind, once per
 // folder in a process: a running save holds its folder locked, one that
-// ended holds nothing, however it ended. A folder taken here is removed
-// while held, so a save that made it a moment ago and locks it too late
-// finds it gone and makes another.
-void RemoveLeftovers(const std::string& folder)
+// ended holds nothing, however it ended. They are known by what this save's
+// own folder, `ours`, shows of the file system. A folder taken here is
+// removed while held, so a save that made it a moment ago and locks it too
+// late finds it gone and makes another.
+void RemoveLeftovers(const std::string& folder, const struct stat& ours)
 {
     static std::mutex guard;
     static std::set<std::string> done;
@@ -130,7 +143,8 @@ void RemoveLeftovers(const std::string& folder)
     }
     for (const std::string& name : names) {
         struct stat named {};
-        if (::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !IsPrivateFolder(named))
+        if (::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || SameFile(named, ours) ||
+            !MadeAsOurs(named, ours))
             continue;
         const int held = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (held < 0)
@@ -176,8 +190,8 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
         fail(EISDIR);  // a folder stands where the file goes
         return;
     }
-    RemoveLeftovers(folder.string());
     const std::string stem = "." + t.filename().string() + ".";
+    struct stat made {};
     for (int attempt = 0; attempt < 100 && folderFd_ < 0; ++attempt) {
         const std::string candidate = (folder / (stem + (g_nameSource ? g_nameSource() : RandomName()) + ".tmp")).string();
         if (::mkdir(candidate.c_str(), 0700) != 0) {
@@ -186,15 +200,20 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
             fail(errno);
             return;
         }
-        // Held from here on: a folder swapped in at its name later is never used.
+        // Held from here on: the folder is known by this descriptor, and a
+        // folder swapped in at its name later is never used.
         const int fd = ::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0 && errno == ENOENT)
-            continue;  // taken for a leftover before it was locked
-        struct stat made {};
-        if (fd < 0 || ::fstat(fd, &made) != 0 || !IsPrivateFolder(made)) {
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;  // taken for a leftover before it was locked
+            const int failure = errno;
+            ::rmdir(candidate.c_str());  // made here; removed only while empty
+            fail(failure);
+            return;
+        }
+        if (::fstat(fd, &made) != 0 || !MadeByThisUser(fd, made)) {
             // Not the folder just made: someone replaced it, so it is left alone.
-            if (fd >= 0)
-                ::close(fd);
+            ::close(fd);
             fail(0, "The temporary folder beside the file was replaced by another program.");
             return;
         }
@@ -213,6 +232,8 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
         fail(0, NoTemporaryFile);
         return;
     }
+    stickOrShare_ = IsOnStickOrShare(folderFd_);
+    RemoveLeftovers(folder.string(), made);
     name_ = t.filename().string();
     // Where the process's file system is there, the held folder is reached
     // through it; it stays or stays away while the program runs.
@@ -275,7 +296,7 @@ int ReplacementFile::WriteWhole(int fd, std::string_view bytes, const mode_t* mo
     return failure;
 }
 
-bool ReplacementFile::commit()
+bool ReplacementFile::commit(const std::function<bool()>& mayReplace)
 {
     if (folderFd_ < 0) {
         fail(0, NoTemporaryFile);
@@ -287,6 +308,10 @@ bool ReplacementFile::commit()
         return false;
     }
     At(Step::Rename);
+    if (mayReplace && !mayReplace()) {
+        fail(0, "The file was not replaced.");
+        return false;
+    }
     // rename replaces a link at the target rather than writing through it.
     if (::renameat(folderFd_, name_.c_str(), AT_FDCWD, target_.c_str()) != 0) {
         fail(errno);

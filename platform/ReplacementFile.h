@@ -10,14 +10,17 @@
 // target's place. Every save goes through it: the client data file and the
 // workbooks and documents.
 //
-// The file is made in a private folder (mode 0700) beside the target,
-// ".NAME.XXXXXXXX.tmp", which the object holds open and locked (flock) while
-// it lives. The file is reached through the held folder, never through a
-// name in the target's folder, so nobody who can write there can swap a link
-// in. A process holds the lock until it ends, however it ends, so such a
-// folder that no one holds locked is what a save cut short (a kill, a power
-// cut) left behind: the first save into a folder in each process removes
-// those, and never the folder of a save still running in another copy.
+// The file is made in a private folder (asked for mode 0700) beside the
+// target, ".NAME.XXXXXXXX.tmp", which the object makes, opens without
+// following links and holds open and locked (flock) while it lives: the
+// folder is known by that descriptor, not by the mode bits a stick or a
+// share cannot keep. The file is reached through the held folder, never
+// through a name in the target's folder, so nobody who can write there can
+// swap a link in. A process holds the lock until it ends, however it ends,
+// so such a folder that no one holds locked is what a save cut short (a
+// kill, a power cut) left behind: the first save into a folder in each
+// process removes those, and never the folder of a save still running in
+// another copy. A save that fails removes its own folder.
 class ReplacementFile {
 public:
     // Makes and takes the private folder beside `target`; check ok().
@@ -28,6 +31,9 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     bool ok() const { return !path_.empty(); }
+    // True when the target's folder is on a file system that keeps no Unix
+    // owners or modes: a FAT or NTFS stick, a network share, a FUSE mount.
+    bool onStickOrShare() const { return stickOrShare_; }
     // Where a writer that takes a path writes the file (it does not exist
     // until written).
     const std::string& path() const { return path_; }
@@ -43,8 +49,10 @@ public:
     bool write(std::string_view bytes, const mode_t* mode = nullptr, struct stat* written = nullptr);
     // Renames the file over the target (a link standing at the target is
     // replaced, never followed); false, with error() or reason(), when that
-    // fails or nothing was written.
-    bool commit();
+    // fails or nothing was written. `mayReplace`, when given, is asked
+    // immediately before the rename, and false from it keeps the target as
+    // it is.
+    bool commit(const std::function<bool()>& mayReplace = {});
 
     // Writes the whole of `bytes` into the new file open at `fd`, syncs it,
     // gives it the permissions of `mode` when one is given, puts its status
@@ -73,4 +81,5 @@ private:
     std::string path_;
     int error_ = 0;
     std::string reason_;
+    bool stickOrShare_ = false;
 };

@@ -1,10 +1,12 @@
 #include "platform/TextFile.h"
 
 #include "platform/ReplacementFile.h"
+#include "platform/StickOrShare.h"
 #include "platform/Utf8.h"
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,13 +70,28 @@ int CodePageByte(char32_t cp)
     return -1;
 }
 
-FileStamp StampOf(const struct stat& st)
+// FNV-1a: enough to tell another copy's save from this one's.
+std::uint64_t Digest(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+// The stamp of a file of status `st` holding `bytes`, on a stick or a share
+// or elsewhere.
+FileStamp StampOf(const struct stat& st, bool stickOrShare, std::string_view bytes)
 {
     FileStamp stamp;
     stamp.exists = true;
+    stamp.size = static_cast<std::uint64_t>(st.st_size);
+    if (stickOrShare) {
+        stamp.digest = Digest(bytes);
+        return stamp;
+    }
     stamp.device = static_cast<std::uint64_t>(st.st_dev);
     stamp.inode = static_cast<std::uint64_t>(st.st_ino);
-    stamp.size = static_cast<std::uint64_t>(st.st_size);
     stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     return stamp;
 }
@@ -175,7 +192,23 @@ FileStamp StampOf(const std::string& path, bool* known)
         *known = found || errno == ENOENT || errno == ENOTDIR;
     if (!found || !S_ISREG(st.st_mode))
         return {};
-    return StampOf(st);
+    // A pipe swapped in meanwhile must not block the look.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return StampOf(st, false, {});
+    FileStamp stamp;
+    std::string bytes;
+    IoError error;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        stamp = {};
+    else if (!IsOnStickOrShare(fd))
+        stamp = StampOf(st, false, {});
+    else if (ReadOpen(fd, static_cast<std::size_t>(st.st_size), bytes, error))
+        stamp = StampOf(st, true, bytes);
+    else
+        stamp = StampOf(st, false, {});  // unreadable: taken for changed
+    ::close(fd);
+    return stamp;
 }
 
 bool ReadBytes(const std::string& path, std::string& bytes, IoError& error, std::size_t maxBytes, FileStamp* stamp)
@@ -200,9 +233,9 @@ bool ReadBytes(const std::string& path, std::string& bytes, IoError& error, std:
     } else {
         read = ReadOpen(fd, static_cast<std::size_t>(st.st_size), bytes, error);
     }
-    ::close(fd);
     if (read && stamp)
-        *stamp = StampOf(st);
+        *stamp = StampOf(st, IsOnStickOrShare(fd), bytes);
+    ::close(fd);
     return read;
 }
 
@@ -224,19 +257,20 @@ bool Read(const std::string& path, std::string& text, std::string& error, std::s
     return read;
 }
 
-bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written)
+bool WriteReplacing(const std::string& path, std::string_view text, IoError& error, FileStamp* written,
+                    const std::function<bool()>& mayReplace)
 {
     const std::string bytes = ToWindows1252(text);
     struct stat old {};
     const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     ReplacementFile file(path);
     struct stat now {};
-    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit()) {
+    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit(mayReplace)) {
         error = {file.error(), file.reason()};
         return false;
     }
     if (written)
-        *written = StampOf(now);
+        *written = StampOf(now, file.onStickOrShare(), bytes);
     return true;
 }
 
@@ -247,6 +281,36 @@ bool WriteReplacing(const std::string& path, std::string_view text, std::string&
     if (!ok)
         error = failure.text;
     return ok;
+}
+
+std::string LinkedFile(const std::string& path, IoError& error, std::string* link)
+{
+    std::string at = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        std::string folder = std::filesystem::path(at).parent_path().string();
+        if (folder.empty())
+            folder = ".";
+        struct stat holder {};
+        if (st.st_uid != ::geteuid() && (::stat(folder.c_str(), &holder) != 0 || holder.st_uid != st.st_uid)) {
+            error = {EPERM, "it is a link that another user made, which this program does not follow"};
+            return {};
+        }
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 256, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= to.size()) {
+            SetError(error, n < 0 ? errno : ENAMETOOLONG);
+            return {};
+        }
+        to.resize(static_cast<std::size_t>(n));
+        if (link)
+            *link = at;
+        at = to.starts_with('/') ? to : (std::filesystem::path(folder) / to).string();
+    }
+    SetError(error, ELOOP);
+    return {};
 }
 
 bool CopyToNewFile(const std::string& from, const std::string& to, IoError& error)

@@ -11,6 +11,9 @@ HRP_PACKAGES+=(libgsf-1-dev)
 # comma, Turkish has an "i" whose capital is no "I" (see hrp_generate_locales).
 HRP_PACKAGES+=(locales)
 HRP_LOCALES=(de_DE tr_TR)
+# A FAT image mounted through FUSE, as a USB stick, for the tests of saving
+# on a file system without Unix modes.
+HRP_PACKAGES+=(dosfstools fusefat)
 
 hrp_install_missing() {
   local missing=()

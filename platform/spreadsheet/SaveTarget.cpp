@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/SaveTarget.h"
 
 #include "platform/TemporaryFolder.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -52,9 +53,38 @@ std::string TemporaryFolderBase()
     return {};
 }
 
+TemporaryBeside::TemporaryBeside(const std::string& target) : file_(target)
+{
+    if (!file_.ok() || !file_.onStickOrShare())
+        return;
+    const std::string base = TemporaryFolderBase();
+    if (base.empty())
+        return;  // then written in place, as elsewhere
+    auto stage = std::make_unique<TemporaryFolder>(base + "/hrprofile-stage-XXXXXX");
+    if (!stage->isValid())
+        return;
+    staged_ = stage->path() + "/" + fs::path(target).filename().string();
+    stage_ = std::move(stage);
+}
+
 std::string TemporaryBeside::reason() const
 {
+    if (!failure_.empty())
+        return failure_;
     return file_.error() != 0 ? FileErrorReason(file_.error()) : file_.reason();
+}
+
+bool TemporaryBeside::commit()
+{
+    if (staged_.empty())
+        return file_.commit();
+    std::string bytes;
+    TextFile::IoError error;
+    if (!TextFile::ReadBytes(staged_, bytes, error, std::string::npos)) {
+        failure_ = error.number != 0 ? FileErrorReason(error.number) : error.text;
+        return false;
+    }
+    return file_.write(bytes) && file_.commit();
 }
 
 std::string FolderCannotTakeData(const std::string& folder)

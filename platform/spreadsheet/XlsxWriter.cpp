@@ -1138,10 +1138,10 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         // The temporary folder is the cause when it takes no data while the
         // workbook's own folder does.
         const std::string& base = folders.base();
+        const std::string own = std::filesystem::path(path).parent_path().string();
         if (!error.empty() && !base.empty() && folders.forWriter().rfind(base, 0) == 0)
             if (const std::string full = FolderCannotTakeData(folders.forWriter());
-                !full.empty() &&
-                FolderCannotTakeData(std::filesystem::path(temp.path()).parent_path().string()).empty())
+                !full.empty() && FolderCannotTakeData(own.empty() ? "." : own).empty())
                 error = "The workbook could not be written whole: the temporary folder " + base +
                         " cannot take its parts. " + full;
         if (error.empty() && !temp.commit())

@@ -4,6 +4,7 @@
 #include "support/Doubles.h"
 #include "support/FileLimits.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,6 +17,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -468,7 +471,9 @@ TEST(ClientDataFile, ASaveReplacesOnlyTheChangedFileTheUserAgreedToReplace)
 int g_temporaryNames = 0;
 
 // The names the save writes beside the data file, each with a link planted
-// there to a foreign file: the foreign file keeps its bytes and its mode.
+// there to a foreign file by someone else (at the data file's own name, a
+// link the user made is followed): the foreign file keeps its bytes and its
+// mode.
 TEST(ClientDataFile, ALinkPlantedAtANameWrittenBesideTheFileLeavesTheForeignFileAlone)
 {
     namespace fs = std::filesystem;
@@ -477,10 +482,11 @@ TEST(ClientDataFile, ALinkPlantedAtANameWrittenBesideTheFileLeavesTheForeignFile
         std::string link;  // relative to the data file's path
         bool rejected;     // the load rejected the file, so a copy is kept
         std::string keptAs;
+        bool saved;
     } cases[] = {
-        {"the data file", "", false, ""},
-        {"its temporary file", ".Korvexdata.txt.00000000.tmp", false, ""},
-        {"the kept copy", "Korvexdata.txt.rejected", true, "Korvexdata.txt.2.rejected"},
+        {"the data file", "", false, "", false},
+        {"its temporary file", ".Korvexdata.txt.00000000.tmp", false, "", true},
+        {"the kept copy", "Korvexdata.txt.rejected", true, "Korvexdata.txt.2.rejected", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -503,17 +509,21 @@ TEST(ClientDataFile, ALinkPlantedAtANameWrittenBesideTheFileLeavesTheForeignFile
         const std::string link = c.link.empty() ? path : folder + "/" + c.link;
         fs::remove(link);
         fs::create_symlink(foreign, link);
+        ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0) << "planted by another user";
         // the first temporary name tried is the planted one
         g_temporaryNames = 0;
         TextFile::SetTemporaryNameSource([] { return std::string(g_temporaryNames++ == 0 ? "00000000" : "11111111"); });
         FillClientAnswers();
         std::string error;
-        EXPECT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+        EXPECT_EQ(ClientDataFile::WriteProfile(error), c.saved) << error;
         TextFile::SetTemporaryNameSource(nullptr);
 
         EXPECT_EQ(ReadBytes(foreign), "foreign bytes");
         EXPECT_EQ(fs::status(foreign).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(fs::is_symlink(path), !c.saved);
+        if (!c.saved) {
+            EXPECT_THAT(error, testing::HasSubstr("a link that another user made"));
+        }
         EXPECT_EQ(ClientDataFile::KeptAsideName(), c.keptAs);
         if (c.rejected) {
             EXPECT_EQ(ReadBytes(folder + "/" + c.keptAs), "not a profile\r\n");

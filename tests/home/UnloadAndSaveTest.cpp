@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <vector>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -435,6 +438,28 @@ void StartFromAFileOfAnswers()
     AgainFrom(Qendraarray);
 }
 
+// After another copy saved the file that this one read, this copy's save
+// asked once whether to replace it: No kept the other copy's file, with
+// its comment in row 3, and the program runs on; Yes saved this copy's
+// profile, with its tick in row 57, and ended. The file as saved.
+std::unique_ptr<Profile> AskedThenSavedAsAnswered(int answer)
+{
+    auto saved = std::make_unique<Profile>();
+    EXPECT_EQ(dialogs().boxes.size(), 1u);
+    if (!dialogs().boxes.empty()) {
+        EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("has been changed since this program opened it"));
+    }
+    EXPECT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+    EXPECT_EQ(endCalls(), answer == Dialogs::vbNo ? 0 : 1);
+    if (answer == Dialogs::vbNo) {
+        EXPECT_EQ((*saved)(3, 6), Variant("saved by the other copy"));
+    } else {
+        EXPECT_TRUE((*saved)(3, 6).isEmpty()) << "replaced, as the user said";
+        EXPECT_EQ((*saved)(57, 3), Tick);
+    }
+    return saved;
+}
+
 // Two copies that read the same file save at the same moment, the other
 // copy's save held at one of its steps while this copy saves. This copy's
 // save waits for the other's, then finds its file and asks; nothing the
@@ -474,18 +499,9 @@ TEST(SaveAndExit, OfTwoCopiesSavingAtOnceTheLaterAlwaysAsks)
             SaveLock::SetWaitStep({});
             EXPECT_TRUE(other.finish()) << "the other copy saved";
 
-            ASSERT_EQ(dialogs().boxes.size(), 1u);
-            EXPECT_THAT(dialogs().boxes[0].text, HasSubstr("has been changed since this program opened it"));
-            auto saved = std::make_unique<Profile>();
-            ASSERT_TRUE(
-                ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+            const auto saved = AskedThenSavedAsAnswered(answer);
             if (answer == Dialogs::vbNo) {
-                EXPECT_EQ(endCalls(), 0);
-                EXPECT_EQ((*saved)(3, 6), Variant("saved by the other copy"));
                 EXPECT_TRUE((*saved)(57, 3).isEmpty());
-            } else {
-                EXPECT_EQ(endCalls(), 1);
-                EXPECT_EQ((*saved)(57, 3), Tick) << "replaced, as the user said";
             }
         }
     }
@@ -540,6 +556,196 @@ TEST(SaveAndExit, TheSaveLockOfACopyThatEndedNeverBlocksAndOneStillHeldIsWaitedF
         EXPECT_TRUE(holder.finish());
         UnloadAndSave::SaveProfileAndExit();
         EXPECT_EQ(endCalls(), 1) << "saved once the holder let go";
+    }
+}
+
+// Where no lock can be had beside the file, the save looks at the file once
+// more immediately before its rename: another copy's save that came
+// between this save's first look and its rename is found, and the user is
+// asked, as when the lock is held; nothing is lost without a word.
+TEST(SaveAndExit, WithoutTheLockAnotherCopysSaveJustBeforeTheRenameIsFoundAndAsked)
+{
+    namespace fs = std::filesystem;
+    using Step = ReplacementFile::Step;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lock)> block;
+        bool asAnotherUser;  // the lock file is this test's, the save another user's
+    };
+    const Case cases[] = {
+        {"a folder at the lock's name", [](const std::string& lock) { fs::create_directory(lock); }, false},
+        {"a pipe at the lock's name", [](const std::string& lock) { ::mkfifo(lock.c_str(), 0666); }, false},
+        {"a link at the lock's name", [](const std::string& lock) { fs::create_symlink("elsewhere", lock); }, false},
+        {"a lock file another user left closed",
+         [](const std::string& lock) {
+             std::ofstream(lock).close();
+             ::chmod(lock.c_str(), 0600);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const int answer : {Dialogs::vbNo, Dialogs::vbYes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == Dialogs::vbYes ? ", Yes" : ", No"));
+            StartFromAFileOfAnswers();
+            const std::string lock = ProgramFolder() + "/.Korvexdata.txt.lock";
+            fs::remove(lock);  // the one the start's save made
+            c.block(lock);
+            fs::permissions(ProgramFolder(), fs::perms::all);  // the other user may write there
+            std::unique_ptr<TestDoubles::WithoutSuperuser> user;
+            if (c.asAnotherUser)
+                user = std::make_unique<TestDoubles::WithoutSuperuser>();
+            ASSERT_FALSE(SaveLock(DataFile()).held()) << "no lock can be had here";
+
+            // The other copy saves the whole file while this one is held
+            // immediately before its rename.
+            bool otherSaved = false;
+            ReplacementFile::SetStepHook([&](Step at) {
+                if (at != Step::Rename || otherSaved)
+                    return;
+                otherSaved = true;
+                OtherCopy other([](const OtherCopy::Pause&) {
+                    ReplacementFile::SetStepHook({});
+                    Qendraarray(3, 6) = Variant("saved by the other copy");
+                    std::string failure;
+                    bool changed = false;
+                    return ClientDataFile::WriteProfile(failure, nullptr, &changed);
+                });
+                EXPECT_TRUE(other.finish()) << "the other copy saved";
+            });
+            Qendraarray(57, 3) = Tick;
+            PublicVariables::ExitViaWindowClose = false;
+            dialogs().answer(answer);
+            UnloadAndSave::SaveProfileAndExit();
+            ReplacementFile::SetStepHook({});
+            user.reset();
+
+            EXPECT_TRUE(otherSaved);
+            AskedThenSavedAsAnswered(answer);
+            for (const auto& entry : fs::directory_iterator(ProgramFolder()))
+                EXPECT_FALSE(entry.path().extension() == ".tmp") << "left behind: " << entry.path();
+        }
+    }
+}
+
+// A data file kept as a link (to a synced or a shared folder) is saved where
+// the link leads, beside that file, and the link stays. Where it cannot be
+// saved there, or the link is not followed, the message says so and nothing
+// changes.
+TEST(SaveAndExit, ADataFileKeptAsALinkIsSavedWhereTheLinkLeads)
+{
+    namespace fs = std::filesystem;
+    const std::string shared = TestDoubles::configFolder() + "/shared";
+    const std::string sharedFile = shared + "/Korvexdata.txt";
+    struct Case {
+        const char* name;
+        // Puts the links in place (the profile's file is at sharedFile);
+        // returns the file the save should write, or nothing when none.
+        std::function<std::string()> link;
+        bool asAnotherUser;
+        std::vector<std::string> told;  // in the message, when nothing is saved
+    };
+    const Case cases[] = {
+        {"a link", [&] {
+             fs::create_symlink(sharedFile, DataFile());
+             return sharedFile;
+         },
+         false, {}},
+        {"a relative link", [&] {
+             fs::create_symlink(fs::relative(sharedFile, ProgramFolder()), DataFile());
+             return sharedFile;
+         },
+         false, {}},
+        {"two links in a row", [&] {
+             fs::create_symlink(sharedFile, TestDoubles::configFolder() + "/second link");
+             fs::create_symlink(TestDoubles::configFolder() + "/second link", DataFile());
+             return sharedFile;
+         },
+         false, {}},
+        {"a link to a file not made yet", [&] {
+             fs::remove(sharedFile);
+             fs::create_symlink(shared + "/New.txt", DataFile());
+             return shared + "/New.txt";
+         },
+         false, {}},
+        {"a link into a folder that is not there", [&] {
+             fs::create_symlink(shared + "/gone/Korvexdata.txt", DataFile());
+             return std::string();
+         },
+         false,
+         {"it is a link to " + shared + "/gone/Korvexdata.txt, where the file could not be saved: " +
+              std::strerror(ENOENT),
+          "The folder the link leads to is not there"}},
+        {"a link into a folder closed to the user", [&] {
+             fs::create_symlink(sharedFile, DataFile());
+             fs::permissions(shared, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+             fs::permissions(sharedFile, fs::perms::all);
+             return std::string();
+         },
+         true,
+         {"it is a link to " + sharedFile + ", where the file could not be saved: " + std::strerror(EACCES),
+          "Make the folder " + shared + " writable"}},
+        {"a link another user made", [&] {
+             fs::create_symlink(sharedFile, DataFile());
+             EXPECT_EQ(::lchown(DataFile().c_str(), 65534, 65534), 0);
+             return std::string();
+         },
+         false, {"it is a link that another user made, which this program does not follow"}},
+        {"links that go round", [&] {
+             fs::create_symlink(DataFile(), TestDoubles::configFolder() + "/round");
+             fs::create_symlink(TestDoubles::configFolder() + "/round", DataFile());
+             return std::string();
+         },
+         false, {std::strerror(ELOOP)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFromAFileOfAnswers();
+        fs::create_directories(shared);
+        fs::rename(DataFile(), sharedFile);
+        const std::string target = c.link();
+        const std::string link = fs::read_symlink(DataFile()).string();
+        bool cleanStart = false;
+        ClientDataFile::ReadProfile(cleanStart);  // the start read the file through the link
+        AgainFrom(Qendraarray);
+        const std::string before = fs::exists(sharedFile) ? ReadBytes(sharedFile) : std::string();
+        // Everyone may look into the folders; the folder the link leads to
+        // stays closed where the case says so.
+        for (const std::string& folder : {TestDoubles::configFolder(), ProgramFolder()})
+            fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+        std::unique_ptr<TestDoubles::WithoutSuperuser> user;
+        if (c.asAnotherUser)
+            user = std::make_unique<TestDoubles::WithoutSuperuser>();
+
+        Qendraarray(57, 3) = Tick;
+        PublicVariables::ExitViaWindowClose = false;
+        if (target.empty())
+            dialogs().answer(Dialogs::vbOK);
+        UnloadAndSave::SaveProfileAndExit();
+        user.reset();
+
+        EXPECT_TRUE(fs::is_symlink(DataFile())) << "the link stays";
+        EXPECT_EQ(fs::read_symlink(DataFile()).string(), link);
+        if (!target.empty()) {
+            EXPECT_TRUE(dialogs().boxes.empty()) << dialogs().boxes[0].text;
+            EXPECT_EQ(endCalls(), 1);
+            auto saved = std::make_unique<Profile>();
+            ASSERT_TRUE(
+                ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(target)), *saved).complete);
+            EXPECT_EQ((*saved)(57, 3), Tick);
+            for (const std::string& folder : {shared, ProgramFolder()})
+                for (const auto& entry : fs::directory_iterator(folder))
+                    EXPECT_FALSE(entry.path().extension() == ".tmp") << "left behind: " << entry.path();
+        } else {
+            ASSERT_EQ(dialogs().boxes.size(), 1u);
+            EXPECT_EQ(endCalls(), 0);
+            for (const std::string& told : c.told)
+                EXPECT_THAT(dialogs().boxes[0].text, HasSubstr(told));
+            EXPECT_EQ(fs::exists(sharedFile) ? ReadBytes(sharedFile) : std::string(), before) << "nothing changed";
+        }
+        fs::permissions(shared, fs::perms::owner_all);
+        fs::remove_all(shared);
     }
 }
 
