@@ -68,6 +68,16 @@ int main(int argc, char** argv)
         }
     }
 
+    // Whatever a test leaves in the temporary folder (workbooks only shown,
+    // kept for the user to open) goes with its process. Open to every user,
+    // as /tmp is, for the tests that act as another user.
+    QTemporaryDir scratch;
+    if (scratch.isValid()) {
+        std::error_code ec;
+        std::filesystem::permissions(scratch.path().toStdString(),
+                                     std::filesystem::perms::all | std::filesystem::perms::sticky_bit, ec);
+        setenv("TMPDIR", scratch.path().toLocal8Bit().constData(), 1);
+    }
     QTemporaryDir config;
     QTemporaryDir program;
     TestDoubles::g_config = config.path().toStdString();
