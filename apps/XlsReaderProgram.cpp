@@ -11,6 +11,7 @@
 // it is no longer its parent.
 //
 //     hrprofile-xls-reader [--parent PID] [--cells A4:H453] --first-sheet|--all-sheets PATH
+#include "platform/files/WriteAll.h"
 #include "platform/spreadsheet/ReadResultPack.h"
 #include "platform/spreadsheet/XlsFile.h"
 
@@ -136,20 +137,6 @@ std::string PackedRead(const Request& request)
     }
 }
 
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -162,5 +149,5 @@ int main(int argc, char** argv)
     }
     if (!DiesWithParent(request.parent))
         return OrphanStatus;
-    return WriteAll(STDOUT_FILENO, PackedRead(request)) ? 0 : 1;
+    return Files::WriteAll(STDOUT_FILENO, PackedRead(request)) == 0 ? 0 : 1;
 }

@@ -6,8 +6,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/ProgramFolder.h"
-#include "platform/SaveLock.h"
 #include "platform/TextFile.h"
+#include "platform/files/CopyToNewFile.h"
+#include "platform/files/ErrorWords.h"
+#include "platform/files/FileStamp.h"
+#include "platform/files/LinkedFile.h"
+#include "platform/files/SaveLock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,10 +44,10 @@ bool g_keptAside = false;
 std::string g_keptAs;
 // The file the load read or the last save wrote; unknown before either.
 bool g_stampKnown = false;
-TextFile::FileStamp g_stamp;
+Files::FileStamp g_stamp;
 // Another file found there last, and one the user agreed to replace.
-TextFile::FileStamp g_found;
-std::optional<TextFile::FileStamp> g_agreed;
+Files::FileStamp g_found;
+std::optional<Files::FileStamp> g_agreed;
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -230,7 +234,7 @@ void ShowCorruptFileMessage(const std::string& fileName)
 // A file that is there but cannot be read (no right to, a device error) is
 // not corrupt: the message says what stands in the way, and that saving
 // would replace it.
-void ShowUnreadableFileMessage(const std::string& fileName, const TextFile::IoError& error)
+void ShowUnreadableFileMessage(const std::string& fileName, const Files::IoError& error)
 {
     const std::string& product = PublicVariables::ProductLongName;
     const bool denied = error.number == EACCES || error.number == EPERM;
@@ -488,12 +492,12 @@ bool ReadProfile(bool& cleanStart)
 {
     const std::string& path = PublicVariables::ProfileDataFile;
     g_stampKnown = true;
-    g_stamp = TextFile::StampOf(path);
+    g_stamp = Files::StampOf(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return false;
     std::string text;
-    TextFile::IoError error;
+    Files::IoError error;
     constexpr std::size_t limit = 64u << 20;
     const bool read = TextFile::Read(path, text, error, limit, &g_stamp);
     if (!read) {
@@ -520,7 +524,7 @@ bool ChangedOnDisk()
     if (!g_stampKnown)
         return false;
     bool known = false;
-    const TextFile::FileStamp now = TextFile::StampOf(PublicVariables::ProfileDataFile, &known);
+    const Files::FileStamp now = Files::StampOf(PublicVariables::ProfileDataFile, &known);
     // A folder that cannot be looked into tells nothing; the write says why.
     if (!known || now == g_stamp)
         return false;
@@ -587,8 +591,8 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
         *changedOnDisk = false;
     // A file kept as a link (to a synced or shared folder) is saved where
     // the link leads, and the link stays.
-    TextFile::IoError linkFailure;
-    const std::string target = TextFile::LinkedFile(path, linkFailure);
+    Files::IoError linkFailure;
+    const std::string target = Files::LinkedFile(path, linkFailure);
     if (target.empty()) {
         error = linkFailure.text;
         if (advice)
@@ -617,12 +621,12 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
         // a copy kept by an earlier rejection stays too.
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) {
-            TextFile::IoError copyError;
+            Files::IoError copyError;
             std::string aside;
             bool kept = false;
             for (int n = 1; n <= 1000 && !kept; ++n) {
                 aside = n == 1 ? path + RejectedSuffix : path + "." + std::to_string(n) + RejectedSuffix;
-                kept = TextFile::CopyToNewFile(path, aside, copyError);
+                kept = Files::CopyToNewFile(path, aside, copyError);
                 if (!kept && copyError.number != EEXIST)
                     break;
             }
@@ -645,8 +649,8 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
     std::function<bool()> mayReplace;
     if (changedOnDisk && !lock.held())
         mayReplace = [&] { return !(changedAtRename = changedMeanwhile()); };
-    TextFile::IoError failure;
-    TextFile::FileStamp written;
+    Files::IoError failure;
+    Files::FileStamp written;
     if (!TextFile::WriteReplacing(target, FormatProfile(Qendraarray), failure, &written, mayReplace)) {
         if (changedAtRename) {
             error = "another copy of the program saved it a moment ago";

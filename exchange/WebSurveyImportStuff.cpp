@@ -8,7 +8,7 @@
 #include "home/frmHome.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/PlainFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,8 +84,8 @@ std::optional<std::string> ReadText(const std::string& name, SurveyFile file)
         return std::nullopt;
     }
     std::string bytes;
-    TextFile::IoError error;
-    const bool read = TextFile::ReadBytes(path, bytes, error, WebSurveyFields::MaxFileBytes);
+    Files::IoError error;
+    const bool read = Files::ReadBytes(path, bytes, error, WebSurveyFields::MaxFileBytes);
     std::optional<std::string> text = read ? WebSurveyFields::Decode(bytes) : std::nullopt;
     if (text)
         return text;

@@ -30,6 +30,11 @@ layer() {
   esac
 }
 
+# The headers a source includes by quotes.
+includes() {
+  sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$1"
+}
+
 status=0
 while IFS= read -r -d '' file; do
   file=${file#./}
@@ -43,6 +48,37 @@ while IFS= read -r -d '' file; do
     fi
     echo "$file includes $header (layer $theirs above its layer $own)"
     status=1
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+  done < <(includes "$file")
 done < <(find platform core reports exchange timeestimate tools home survey screens apps \( -name '*.cpp' -o -name '*.h' \) -print0)
+
+# Inside platform/: the room of files (files/) stands under the rest, so it
+# includes only itself and the plain platform/ headers that include no
+# sub-folder of platform; the document writer takes its file helpers from
+# there, never from the workbooks (spreadsheet/), whose XML escaping it shares.
+while IFS= read -r -d '' file; do
+  file=${file#./}
+  while IFS= read -r header; do
+    case "$header" in
+      platform/files/*) ;;
+      platform/*/*)
+        echo "$file includes $header (the room of files includes no other sub-folder of platform)"
+        status=1 ;;
+      platform/*)
+        if [ -e "$header" ] && includes "$header" | grep -q '^platform/.*/'; then
+          echo "$file includes $header, which includes a sub-folder of platform"
+          status=1
+        fi ;;
+    esac
+  done < <(includes "$file")
+done < <(find platform/files \( -name '*.cpp' -o -name '*.h' \) -print0)
+while IFS= read -r -d '' file; do
+  while IFS= read -r header; do
+    case "$header" in
+      platform/spreadsheet/XmlText.h) ;;
+      platform/spreadsheet/*)
+        echo "$file includes $header (the document writer includes no workbook header)"
+        status=1 ;;
+    esac
+  done < <(includes "$file")
+done < <(find platform/document \( -name '*.cpp' -o -name '*.h' \) -print0)
 exit $status

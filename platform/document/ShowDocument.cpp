@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
-#include "platform/spreadsheet/SaveTarget.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <filesystem>
 
@@ -10,8 +10,8 @@ namespace Word {
 
 std::string ShowToUser(const Document& document, const std::string& fileName)
 {
-    const std::string folder = Spreadsheet::FreshTemporaryFolder();
-    const std::string base = folder.empty() ? Spreadsheet::TemporaryFolderBase() : folder;
+    const std::string folder = Files::FreshTemporaryFolder();
+    const std::string base = folder.empty() ? Files::TemporaryFolderBase() : folder;
     const std::string path = (std::filesystem::path(base) / fileName).string();
     std::string reason = "No temporary folder could be made.";
     if (folder.empty() || !document.SaveAs(path, reason)) {

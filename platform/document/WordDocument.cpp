@@ -1,6 +1,6 @@
 #include "platform/document/WordDocument.h"
 
-#include "platform/spreadsheet/SaveTarget.h"
+#include "platform/files/TemporaryBeside.h"
 #include "platform/spreadsheet/XmlText.h"
 
 #include <zip.h>
@@ -199,7 +199,7 @@ void TypingSelection::InsertBreak(int type)
 bool Document::SaveAs(const std::string& path, std::string& reason) const
 {
     try {
-        Spreadsheet::TemporaryBeside temp(path);
+        Files::TemporaryBeside temp(path);
         if (!temp.ok()) {
             reason = temp.reason();
             return false;

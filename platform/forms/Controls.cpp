@@ -1,7 +1,7 @@
 #include "platform/forms/Controls.h"
 
 #include "platform/Dialogs.h"
-#include "platform/PictureFile.h"
+#include "platform/files/PictureFile.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/DeviceLines.h"
 #include "platform/forms/InputCodes.h"

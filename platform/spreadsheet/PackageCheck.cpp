@@ -1,18 +1,14 @@
 #include "platform/spreadsheet/PackageCheck.h"
 
+#include "platform/files/PlainFile.h"
 #include "platform/spreadsheet/ZipArchive.h"
 
 #include <pugixml.hpp>
 
 #include <cctype>
-#include <cerrno>
 #include <limits>
 #include <set>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Spreadsheet {
 namespace {
@@ -65,22 +61,11 @@ std::string Incomplete(const std::string& why)
 
 bool ReadWhole(const std::string& path, std::string& bytes)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    Files::PlainFile file(path);
+    if (!file.isOpen())
         return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok)
-        bytes.assign(static_cast<std::size_t>(st.st_size), '\0');
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    ::close(fd);
-    return ok;
+    bytes.assign(static_cast<std::size_t>(file.size()), '\0');
+    return file.read(0, bytes.data(), bytes.size());
 }
 
 // The names of the parts that the content types declare.

@@ -1,6 +1,6 @@
 #include "platform/spreadsheet/PictureCache.h"
 
-#include "platform/PictureFile.h"
+#include "platform/files/PictureFile.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 
 #include <QBuffer>

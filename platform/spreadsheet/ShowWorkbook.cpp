@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
-#include "platform/spreadsheet/SaveTarget.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 
 #include <filesystem>
@@ -44,10 +44,10 @@ std::string SaveTemporaryCopy(const Workbook& workbook, const std::string& fileN
     std::string folder;
     if (batch.active) {
         if (batch.temporaryFolder.empty())
-            batch.temporaryFolder = FreshTemporaryFolder();
+            batch.temporaryFolder = Files::FreshTemporaryFolder();
         folder = batch.temporaryFolder;
     } else {
-        folder = FreshTemporaryFolder();
+        folder = Files::FreshTemporaryFolder();
     }
     if (folder.empty()) {
         reason = NoTemporaryFolder;
@@ -142,7 +142,7 @@ ShowResult ShowToUser(const Workbook& workbook, const std::string& shownPath, bo
         if (reportFailure)
             ReportFailure({targetPath, result.failure, copy});
         else if (copy.empty())
-            ReportFailure({(fs::path(TemporaryFolderBase()) / fileName).string(), reason, {}});
+            ReportFailure({(fs::path(Files::TemporaryFolderBase()) / fileName).string(), reason, {}});
         if (!copy.empty())
             OpenForUser(copy, true);
         return result;
@@ -158,7 +158,7 @@ ShowResult ShowToUser(const Workbook& workbook, const std::string& shownPath, bo
             return result;
         }
         if (reason != NoTemporaryFolder) {
-            ReportFailure({(fs::path(TemporaryFolderBase()) / fileName).string(), reason, {}});
+            ReportFailure({(fs::path(Files::TemporaryFolderBase()) / fileName).string(), reason, {}});
             return result;
         }
         // With no temporary folder to be had, the program folder is the one

@@ -1,9 +1,9 @@
 #include "platform/spreadsheet/XlsFile.h"
 
 #include "platform/Utf8.h"
+#include "platform/files/PlainFile.h"
 #include "platform/spreadsheet/CompoundFile.h"
 #include "platform/spreadsheet/LittleEndian.h"
-#include "platform/spreadsheet/WorkbookFile.h"
 
 #include <iconv.h>
 
@@ -629,14 +629,14 @@ ReadResult ReadXlsBytes(const std::string& bytes, const ReadScope& scope)
 
 ReadResult ReadXlsFile(const std::string& path, const ReadScope& scope)
 {
-    WorkbookFile file(path);
+    Files::PlainFile file(path);
     if (!file.isOpen())
-        return file.failure();
+        return Failed(ReadError::NotFound, Files::ReadRefusal(path, file.failure()));
     if (file.size() > MaxFileSize)
         return Failed(ReadError::TooLarge, TooLargeMessage);
     std::string bytes(static_cast<std::size_t>(file.size()), '\0');
     if (!file.read(0, bytes.data(), bytes.size()))
-        return file.failure();
+        return Failed(ReadError::NotFound, Files::ReadRefusal(path, file.failure()));
     file.close();
     return ReadFileBytes(bytes, &bytes, scope);
 }

@@ -4,6 +4,8 @@
 #include "platform/PlainSpawnAttributes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ProgressBox.h"
+#include "platform/files/ErrorWords.h"
+#include "platform/files/WriteAll.h"
 #include "platform/spreadsheet/ReadResultPack.h"
 
 #include <QCoreApplication>
@@ -306,7 +308,7 @@ ReadResult ReadXlsWorkbook(const std::string& path, const ReadScope& scope)
     if (const int error = reader.start(program, path, scope); error != 0)
         return Failed(ReadError::NotFound,
                       "The workbook cannot be read: the program that reads old binary workbooks, \"" + program +
-                          (error == ENOENT ? "\", is missing." : "\", cannot be started: " + std::string(std::strerror(error)) + "."));
+                          (error == ENOENT ? "\", is missing." : "\", cannot be started: " + Files::SystemWords(error) + "."));
     const QCoreApplication* application = QCoreApplication::instance();
     const Outcome outcome = application && QThread::currentThread() == application->thread()
                                 ? WaitInEventLoop(reader, path)
@@ -336,15 +338,9 @@ ReadResult ReadXlsWorkbookBytes(const std::string& bytes, const ReadScope& scope
     const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         return Failed(ReadError::NotFound, "The workbook cannot be read: no temporary file can be made.");
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
+    const bool written = Files::WriteAll(fd, bytes) == 0;
     close(fd);
-    ReadResult result = written == bytes.size()
+    ReadResult result = written
                             ? ReadXlsWorkbook(name, scope)
                             : Failed(ReadError::NotFound, "The workbook cannot be read: the temporary file cannot be written.");
     std::filesystem::remove(name, ec);

@@ -1,7 +1,7 @@
 #include "platform/spreadsheet/XlsxPackage.h"
 
 #include "platform/Numbers.h"
-#include "platform/PictureFile.h"
+#include "platform/files/PictureFile.h"
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XmlText.h"
 

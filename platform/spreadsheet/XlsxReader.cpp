@@ -2,8 +2,8 @@
 
 #include "platform/Numbers.h"
 #include "platform/Utf8.h"
+#include "platform/files/PlainFile.h"
 #include "platform/spreadsheet/Formula.h"
-#include "platform/spreadsheet/WorkbookFile.h"
 #include "platform/spreadsheet/XlsReader.h"
 #include "platform/spreadsheet/ZipArchive.h"
 
@@ -442,9 +442,15 @@ ReadResult ReadWorkbookBytes(std::string bytes, const ReadScope& scope)
 
 ReadResult ReadWorkbook(const std::string& path, const ReadScope& scope)
 {
-    WorkbookFile file(path);
+    Files::PlainFile file(path);
+    const auto refused = [&] {
+        ReadResult result;
+        result.error = ReadError::NotFound;
+        result.message = Files::ReadRefusal(path, file.failure());
+        return result;
+    };
     if (!file.isOpen())
-        return file.failure();
+        return refused();
     if (file.size() > MaxFileSize) {
         ReadResult result;
         result.error = ReadError::TooLarge;
@@ -456,7 +462,7 @@ ReadResult ReadWorkbook(const std::string& path, const ReadScope& scope)
     // closed before the reader starts.
     std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), 8)), '\0');
     if (!file.read(0, bytes.data(), bytes.size()))
-        return file.failure();
+        return refused();
     if (IsOldBinary(bytes)) {
         file.close();
         return ReadXlsWorkbook(path, scope);
@@ -464,7 +470,7 @@ ReadResult ReadWorkbook(const std::string& path, const ReadScope& scope)
     const std::size_t head = bytes.size();
     bytes.resize(static_cast<std::size_t>(file.size()));
     if (!file.read(head, bytes.data() + head, bytes.size() - head))
-        return file.failure();
+        return refused();
     file.close();
     return ReadWorkbookBytes(std::move(bytes), scope);
 }

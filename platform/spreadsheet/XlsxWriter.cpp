@@ -1,10 +1,12 @@
 #include "platform/spreadsheet/XlsxWriter.h"
 
-#include "platform/TemporaryFolder.h"
+#include "platform/files/ErrorWords.h"
+#include "platform/files/FolderCannotTakeData.h"
+#include "platform/files/TemporaryBeside.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/spreadsheet/PackageCheck.h"
 #include "platform/spreadsheet/PackageStream.h"
 #include "platform/spreadsheet/PictureCache.h"
-#include "platform/spreadsheet/SaveTarget.h"
 #include "platform/spreadsheet/ShapeDrawing.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 #include "platform/spreadsheet/XmlText.h"
@@ -308,7 +310,7 @@ std::string CloseFailureReason(lxw_error error, int cause)
     case LXW_ERROR_ZIP_INTERNAL_ERROR:
     case LXW_ERROR_ZIP_FILE_ADD:
     case LXW_ERROR_ZIP_CLOSE:
-        return cause != 0 ? FileErrorReason(cause) : "The workbook could not be written to the disk.";
+        return cause != 0 ? Files::FileErrorReason(cause) : "The workbook could not be written to the disk.";
     default: return std::string("The workbook could not be written (") + lxw_strerror(error) + ").";
     }
 }
@@ -321,7 +323,7 @@ std::string CloseFailureReason(lxw_error error, int cause)
 // folder, a hidden one beside the target takes everything.
 class WorkFolders {
 public:
-    explicit WorkFolders(const std::string& target) : target_(target), base_(TemporaryFolderBase())
+    explicit WorkFolders(const std::string& target) : target_(target), base_(Files::TemporaryFolderBase())
     {
         std::error_code ec;
         if (!base_.empty() && Proven().count(base_) && std::filesystem::is_directory(base_, ec))
@@ -1086,7 +1088,7 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
 {
     SaveResult result;
     try {
-        TemporaryBeside temp(path);
+        Files::TemporaryBeside temp(path);
         if (!temp.ok()) {
             result.reason = temp.reason();
             return result;
@@ -1140,8 +1142,8 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         const std::string& base = folders.base();
         const std::string own = std::filesystem::path(path).parent_path().string();
         if (!error.empty() && !base.empty() && folders.forWriter().rfind(base, 0) == 0)
-            if (const std::string full = FolderCannotTakeData(folders.forWriter());
-                !full.empty() && FolderCannotTakeData(own.empty() ? "." : own).empty())
+            if (const std::string full = Files::FolderCannotTakeData(folders.forWriter());
+                !full.empty() && Files::FolderCannotTakeData(own.empty() ? "." : own).empty())
                 error = "The workbook could not be written whole: the temporary folder " + base +
                         " cannot take its parts. " + full;
         if (error.empty() && !temp.commit())

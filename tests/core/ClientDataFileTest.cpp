@@ -1,6 +1,7 @@
 #include "core/ClientDataFileTestSupport.h"
 
 #include "platform/TextFile.h"
+#include "platform/files/ReplacementFile.h"
 #include "support/Doubles.h"
 #include "support/FileLimits.h"
 
@@ -512,11 +513,11 @@ TEST(ClientDataFile, ALinkPlantedAtANameWrittenBesideTheFileLeavesTheForeignFile
         ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0) << "planted by another user";
         // the first temporary name tried is the planted one
         g_temporaryNames = 0;
-        TextFile::SetTemporaryNameSource([] { return std::string(g_temporaryNames++ == 0 ? "00000000" : "11111111"); });
+        ReplacementFile::SetNameSource([] { return std::string(g_temporaryNames++ == 0 ? "00000000" : "11111111"); });
         FillClientAnswers();
         std::string error;
         EXPECT_EQ(ClientDataFile::WriteProfile(error), c.saved) << error;
-        TextFile::SetTemporaryNameSource(nullptr);
+        ReplacementFile::SetNameSource(nullptr);
 
         EXPECT_EQ(ReadBytes(foreign), "foreign bytes");
         EXPECT_EQ(fs::status(foreign).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);

@@ -6,7 +6,7 @@
 #include "core/LogoFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
-#include "platform/TemporaryFolder.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/forms/Controls.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
 #include "reports/frame/WorkbookFrame.h"

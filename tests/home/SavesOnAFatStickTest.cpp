@@ -7,7 +7,7 @@
 #include "home/UnloadAndSave.h"
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
-#include "platform/ReplacementFile.h"
+#include "platform/files/ReplacementFile.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 #include "support/Doubles.h"

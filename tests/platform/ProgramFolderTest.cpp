@@ -1,5 +1,5 @@
 #include "platform/ProgramFolder.h"
-#include "platform/TemporaryFolder.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
 #include "support/FolderNames.h"
 

@@ -1,5 +1,5 @@
 #include "platform/Shell.h"
-#include "platform/TemporaryFolder.h"
+#include "platform/files/TemporaryFolder.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
 #include "support/Doubles.h"
 #include "support/FolderNames.h"

@@ -2,7 +2,6 @@
 
 #include "support/Doubles.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -65,41 +64,6 @@ TEST(TextFile, FailuresKeepTheOldFileAndSayWhy)
     EXPECT_FALSE(TextFile::Read(big, text, error, 10));
 }
 
-// The bytes come as they stand; only a plain file is read, and a pipe at
-// the name is refused at once rather than waited on for a writer.
-TEST(TextFile, ReadsTheBytesOfAPlainFileOnly)
-{
-    namespace fs = std::filesystem;
-    const std::string folder = TestDoubles::programFolder();
-    const std::string bytes("M\xFC\0\xFF\xFE\r\n", 7);
-    std::ofstream(folder + "/plain.txt", std::ios::binary) << bytes;
-    ASSERT_EQ(::mkfifo((folder + "/pipe.txt").c_str(), 0600), 0);
-    fs::create_directory(folder + "/folder.txt");
-    struct Case {
-        const char* name;
-        std::size_t limit;
-        bool read;
-        int number;  // the error number when not read
-    } cases[] = {
-        {"plain.txt", 100, true, 0},      {"plain.txt", 7, true, 0},      {"plain.txt", 6, false, 0},
-        {"pipe.txt", 100, false, EINVAL}, {"folder.txt", 100, false, EISDIR}, {"nothing.txt", 100, false, ENOENT},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " within " + std::to_string(c.limit));
-        std::string got;
-        TextFile::IoError error;
-        TextFile::FileStamp stamp;
-        EXPECT_EQ(TextFile::ReadBytes(folder + "/" + c.name, got, error, c.limit, &stamp), c.read);
-        if (c.read) {
-            EXPECT_EQ(got, bytes);
-            EXPECT_EQ(stamp, TextFile::StampOf(folder + "/plain.txt"));
-        } else {
-            EXPECT_EQ(error.number, c.number);
-            EXPECT_FALSE(error.text.empty());
-        }
-    }
-}
-
 // The save never opens what stands in the folder: a link at the name the
 // old save used for its temporary file points outside and stays untouched.
 TEST(TextFile, TheTemporaryFileIsNewAndNeverALink)
@@ -142,17 +106,17 @@ TEST(TextFile, TheNewFileKeepsTheOldFilesPermissions)
 TEST(TextFile, AStampTellsWhetherTheFileWasReplaced)
 {
     const std::string path = TestDoubles::programFolder() + "/data.txt";
-    EXPECT_FALSE(TextFile::StampOf(path).exists);
-    TextFile::IoError error;
-    TextFile::FileStamp written;
+    EXPECT_FALSE(Files::StampOf(path).exists);
+    Files::IoError error;
+    Files::FileStamp written;
     ASSERT_TRUE(TextFile::WriteReplacing(path, "one", error, &written));
-    EXPECT_EQ(TextFile::StampOf(path), written);
+    EXPECT_EQ(Files::StampOf(path), written);
     std::string text;
-    TextFile::FileStamp read;
+    Files::FileStamp read;
     ASSERT_TRUE(TextFile::Read(path, text, error, 100, &read));
     EXPECT_EQ(read, written);
     ASSERT_TRUE(TextFile::WriteReplacing(path, "one", error));
-    EXPECT_NE(TextFile::StampOf(path), written) << "the same text, but another file";
+    EXPECT_NE(Files::StampOf(path), written) << "the same text, but another file";
 }
 
 TEST(TextFile, CharactersOutsideTheCodePageAreNamed)

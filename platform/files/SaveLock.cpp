@@ -1,4 +1,4 @@
-#include "platform/SaveLock.h"
+#include "platform/files/SaveLock.h"
 
 #include "platform/InputOnlyFor.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SaveLock.h"
+#include "platform/files/SaveLock.h"
 
 #include "support/Doubles.h"
 #include "support/OtherCopy.h"

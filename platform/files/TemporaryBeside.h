@@ -1,24 +1,23 @@
 #pragma once
 
-#include "platform/ReplacementFile.h"
-#include "platform/TemporaryFolder.h"
+#include "platform/files/ReplacementFile.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <memory>
 #include <string>
 
-// Writing a file so that a failure never leaves half a file at its place: the
-// data goes to a temporary file beside the target, which replaces the target
-// only once complete.
-namespace Spreadsheet {
-
 // A workbook's or document's ReplacementFile, its failures in the user's
-// words.
+// words: the data goes to a temporary file beside the target, which replaces
+// the target only once complete, so a failure never leaves half a file at
+// its place.
 //
 // On a stick or a share the package is built in a folder of its own under
 // the temporary folder and written beside the target in one pass at the
 // commit: the package writers go back to fill in what they wrote before,
 // and some drivers of those file systems (fusefat) refuse every write after
 // such a rewrite.
+namespace Files {
+
 class TemporaryBeside {
 public:
     // Makes the private folder beside the target for the temporary file;
@@ -49,20 +48,4 @@ private:
     std::string failure_;
 };
 
-// An error number in words for the user.
-std::string FileErrorReason(int error);
-
-// The folder that temporary folders are made in: the one TMPDIR names when it
-// is a folder, else the system's own (/tmp); empty when neither exists.
-std::string TemporaryFolderBase();
-
-// A new, empty folder under TemporaryFolderBase() for files that are only
-// shown to the user (it stays, since the user opens the file from there);
-// empty when none can be made.
-std::string FreshTemporaryFolder();
-
-// Why a folder cannot take more data (a full disk, a quota): the reason in
-// the user's words, or the empty text when a small trial file fits.
-std::string FolderCannotTakeData(const std::string& folder);
-
-}  // namespace Spreadsheet
+}  // namespace Files

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/ErrorWords.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -83,3 +85,18 @@ private:
     std::string reason_;
     bool stickOrShare_ = false;
 };
+
+namespace Files {
+
+struct FileStamp;
+
+// Writes the whole of `bytes` into a new file beside the old one (a
+// ReplacementFile), given the old file's permissions, and renames it over
+// the old one, so a failed write never leaves half a file. False, with the
+// reason, on failure; the old file is then untouched. `written` receives the
+// new file's stamp. `mayReplace`, when given, is asked immediately before
+// the rename; false from it keeps the old file.
+bool WriteReplacing(const std::string& path, std::string_view bytes, IoError& error, FileStamp* written = nullptr,
+                    const std::function<bool()>& mayReplace = {});
+
+}  // namespace Files

@@ -1,4 +1,4 @@
-#include "platform/StickOrShare.h"
+#include "platform/files/StickOrShare.h"
 
 #include <cstdint>
 

@@ -6,7 +6,8 @@
 // in "XXXXXX", named by bytes throughout: the folder it is made in may have
 // a name that is not valid UTF-8, which the toolkit's temporary folders
 // cannot reach. Removed, with what it holds, when the object goes, unless
-// kept.
+// kept. Beside it, where such folders are made and a folder for files that
+// are only shown.
 class TemporaryFolder {
 public:
     explicit TemporaryFolder(std::string pattern);
@@ -27,3 +28,16 @@ private:
     int error_ = 0;
     bool keep_ = false;
 };
+
+namespace Files {
+
+// The folder that temporary folders are made in: the one TMPDIR names when it
+// is a folder, else the system's own (/tmp); empty when neither exists.
+std::string TemporaryFolderBase();
+
+// A new, empty folder under TemporaryFolderBase() for files that are only
+// shown to the user (it stays, since the user opens the file from there);
+// empty when none can be made.
+std::string FreshTemporaryFolder();
+
+}  // namespace Files

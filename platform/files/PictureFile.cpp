@@ -1,6 +1,6 @@
-#include "platform/PictureFile.h"
+#include "platform/files/PictureFile.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/PlainFile.h"
 
 #include <limits>
 
@@ -19,8 +19,8 @@ std::size_t LargestFile()
 PictureFile::PictureFile(const std::string& path)
 {
     std::string bytes;
-    TextFile::IoError error;
-    if (TextFile::ReadBytes(path, bytes, error, LargestFile()))
+    Files::IoError error;
+    if (Files::ReadBytes(path, bytes, error, LargestFile()))
         bytes_ = std::make_shared<const std::string>(std::move(bytes));
     else
         failure_ = error.number == 0 ? "The picture file is too large." : error.text;

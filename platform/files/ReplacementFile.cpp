@@ -1,6 +1,8 @@
-#include "platform/ReplacementFile.h"
+#include "platform/files/ReplacementFile.h"
 
-#include "platform/StickOrShare.h"
+#include "platform/files/FileStamp.h"
+#include "platform/files/StickOrShare.h"
+#include "platform/files/WriteAll.h"
 
 #include <cerrno>
 #include <cstring>
@@ -157,22 +159,6 @@ void RemoveLeftovers(const std::string& folder, const struct stat& ours)
     ::close(parent);
 }
 
-// Writes all bytes, going on after a partial write.
-bool WriteAll(int fd, std::string_view bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
@@ -249,7 +235,7 @@ ReplacementFile::~ReplacementFile()
 void ReplacementFile::fail(int error, const char* reason)
 {
     error_ = error;
-    reason_ = error != 0 ? std::strerror(error) : reason;
+    reason_ = error != 0 ? Files::SystemWords(error) : reason;
 }
 
 void ReplacementFile::removeFolder()
@@ -285,8 +271,10 @@ bool ReplacementFile::write(std::string_view bytes, const mode_t* mode, struct s
 
 int ReplacementFile::WriteWhole(int fd, std::string_view bytes, const mode_t* mode, struct stat* written)
 {
-    const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
+    int failure = Files::WriteAll(fd, bytes);
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    const bool ok = failure == 0;
     if (ok && mode)
         ::fchmod(fd, *mode & 07777);  // a file system without modes keeps the private one
     if (ok && written)
@@ -331,3 +319,23 @@ void ReplacementFile::SetNameSource(NameSource source)
 {
     g_nameSource = source;
 }
+
+namespace Files {
+
+bool WriteReplacing(const std::string& path, std::string_view bytes, IoError& error, FileStamp* written,
+                    const std::function<bool()>& mayReplace)
+{
+    struct stat old {};
+    const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    ReplacementFile file(path);
+    struct stat now {};
+    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit(mayReplace)) {
+        error = {file.error(), file.reason()};
+        return false;
+    }
+    if (written)
+        *written = StampOf(now, file.onStickOrShare(), bytes);
+    return true;
+}
+
+}  // namespace Files
