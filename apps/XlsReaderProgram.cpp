@@ -59,7 +59,7 @@ void Limit(int resource, rlim_t value)
 }
 
 // Exit statuses besides 0 (the result written) and 1 (it could not be).
-constexpr int UsageStatus = 2;
+constexpr int UsageStatus = Spreadsheet::ReaderUsageStatus;
 constexpr int OrphanStatus = 3;
 
 const char* const Usage =

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
@@ -84,9 +85,23 @@ void Apply()
     g_applying = false;
 }
 
+// A tooltip is a window of its own, which the toolkit gives the palette and
+// font the desktop's theme names for tooltips (a dark one's included), and
+// gives again when the theme changes while it shows. It takes the forms'
+// colours and the application's font, as a form's texts that name none.
+void KeepTipInFormColours(QWidget* tip)
+{
+    // Setting what the tip already has changes nothing and tells nothing.
+    tip->setPalette(Light());
+    QFont font = QApplication::font();
+    // Every property its own, so the theme's tooltip font fills in none.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    tip->setFont(font);
+}
+
 // A desktop's platform theme sets its palette on the application when the
 // colour scheme changes while the program runs: the menus take it, the
-// forms get the light one back.
+// forms get the light one back. Every tooltip keeps the forms' colours.
 class DesktopPaletteWatch : public QObject {
 public:
     using QObject::QObject;
@@ -94,6 +109,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Polish || type == QEvent::PaletteChange || type == QEvent::FontChange)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->windowType() == Qt::ToolTip)
+                KeepTipInFormColours(widget);
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !g_applying &&
             QApplication::palette() != Light()) {
             const QPalette desktop = QApplication::palette();

@@ -25,4 +25,9 @@ std::string CellsArgument(const ReadScope& scope);
 // when the text is no block of cells.
 bool ParseCellsArgument(std::string_view text, ReadScope& scope);
 
+// The reader's exit status when it does not take its arguments (it prints
+// its usage): from a reader of another version than the program, one that
+// does not know an argument the program passes.
+inline constexpr int ReaderUsageStatus = 2;
+
 }  // namespace Spreadsheet

@@ -34,6 +34,8 @@ namespace Spreadsheet {
 namespace {
 
 constexpr int StandardTimeLimitMs = 30000;
+// The reader's input and error output.
+constexpr const char* NullDevice = "/dev/null";
 
 std::string& ProgramOverride()
 {
@@ -116,9 +118,9 @@ public:
         }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, NullDevice, O_RDONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, NullDevice, O_WRONLY, 0);
         posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
         const PlainSpawnAttributes attributes;
         // It ends when this program does, and at once if this one has ended
@@ -178,7 +180,7 @@ public:
             pid_ = -1;
         return pid_ <= 0;
     }
-    bool succeeded() const { return WIFEXITED(status_) && WEXITSTATUS(status_) == 0; }
+    bool exitedWith(int status) const { return WIFEXITED(status_) && WEXITSTATUS(status_) == status; }
 
     void stop()
     {
@@ -305,10 +307,18 @@ ReadResult ReadXlsWorkbook(const std::string& path, const ReadScope& scope)
 {
     const std::string program = ReaderProgram();
     ReaderProcess reader;
-    if (const int error = reader.start(program, path, scope); error != 0)
+    const std::string readerName = "the program that reads old binary workbooks, \"" + program + "\"";
+    if (const int error = reader.start(program, path, scope); error != 0) {
+        // The start opens the null device for the reader, and where that is
+        // missing the system tells it as it tells a missing reader.
+        if (error == ENOENT && access(NullDevice, F_OK) != 0)
+            return Failed(ReadError::NotFound, "The workbook cannot be read: the system's null device \"" +
+                                                   std::string(NullDevice) + "\" is missing, so " + readerName +
+                                                   ", cannot be started.");
         return Failed(ReadError::NotFound,
-                      "The workbook cannot be read: the program that reads old binary workbooks, \"" + program +
-                          (error == ENOENT ? "\", is missing." : "\", cannot be started: " + Files::SystemWords(error) + "."));
+                      "The workbook cannot be read: " + readerName +
+                          (error == ENOENT ? ", is missing." : ", cannot be started: " + Files::SystemWords(error) + "."));
+    }
     const QCoreApplication* application = QCoreApplication::instance();
     const Outcome outcome = application && QThread::currentThread() == application->thread()
                                 ? WaitInEventLoop(reader, path)
@@ -322,9 +332,14 @@ ReadResult ReadXlsWorkbook(const std::string& path, const ReadScope& scope)
     case Outcome::Cancelled: return Failed(ReadError::Cancelled, "The reading of the workbook was cancelled.");
     case Outcome::Ended: break;
     }
+    // A reader that does not take what this program passes it (an older
+    // one, which knows no --cells or --parent) only shows its usage.
+    if (reader.exitedWith(ReaderUsageStatus))
+        return Failed(ReadError::NotFound, "The workbook cannot be read: " + readerName +
+                                               ", is of another version than this program. Install the program again.");
     ReadResult result;
     // A reader that crashed, was killed or wrote half a result.
-    if (!reader.succeeded() || !Unpack(reader.bytes(), result))
+    if (!reader.exitedWith(0) || !Unpack(reader.bytes(), result))
         return Failed(ReadError::Damaged, "The workbook is damaged and cannot be read: its contents could not be read.");
     return result;
 }

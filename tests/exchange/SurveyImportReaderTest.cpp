@@ -1,7 +1,8 @@
 // The import of an old binary survey while its reader program runs apart:
 // the windows go on repainting and take no input, and a reader that stops,
-// crashes, is killed, is missing or is cancelled changes nothing. Small
-// shell scripts stand in for the reader where it must misbehave.
+// crashes, is killed, is missing, is of another version or is cancelled
+// changes nothing. Small shell scripts stand in for the reader where it
+// must misbehave.
 #include "exchange/ExchangeTestSupport.h"
 #include "exchange/SurveyLayoutSupport.h"
 #include "platform/spreadsheet/PackageTestSupport.h"
@@ -162,8 +163,9 @@ TEST(SurveyImportReader, CancelInTheBoxChangesNothing)
 }
 
 // A reader that crashes, is killed from outside while stopped, leaves its
-// result half written or cannot be found: the file cannot be read, and
-// nothing changes.
+// result half written, cannot be found or is of another version (it does
+// not take the arguments and shows its usage): the file cannot be read, the
+// message names the cause, and nothing changes.
 TEST(SurveyImportReader, AReaderThatFailsChangesNothing)
 {
     struct Case {
@@ -177,6 +179,8 @@ TEST(SurveyImportReader, AReaderThatFailsChangesNothing)
         {"crashes", "ulimit -c 0; kill -SEGV $$", false, damaged.c_str()},
         {"killed while stopped", "kill -STOP $$", true, damaged.c_str()},
         {"half a result", "printf '\\000\\000'", false, damaged.c_str()},
+        {"of another version", "echo 'usage: hrprofile-xls-reader --first-sheet|--all-sheets PATH' >&2; exit 2", false,
+         "stand-in-reader\", is of another version than this program. Install the program again."},
         {"missing", nullptr, false, "the program that reads old binary workbooks, \""},
     };
     StartWithSurvey({}, 10000);

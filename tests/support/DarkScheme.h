@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 
 #include <string>
@@ -43,10 +45,14 @@ inline QPalette Palette()
 }
 
 // The desktop turning to the dark scheme, or back to a light one, while the
-// program runs: its theme sets the palette on the application.
+// program runs: its theme sets the palette on the application (and, turning
+// dark, the palette and font of tooltips, as the toolkit takes them from
+// the theme: tooltips are windows of their own).
 inline void TurnDark()
 {
     QApplication::setPalette(Palette());
+    QToolTip::setPalette(Palette());
+    QToolTip::setFont(QFont("DejaVu Serif", 15));  // unlike the application's
 }
 
 inline void TurnLight()

@@ -7,11 +7,14 @@
 #include "platform/forms/ListBox.h"
 #include "screens/connections/ConnectionsTestSupport.h"
 #include "support/DarkScheme.h"
+#include "survey/SurveyTestSupport.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,86 @@ INSTANTIATE_TEST_SUITE_P(Forms, FormUnderDarkScheme,
                          [](const testing::TestParamInfo<std::tuple<FormCase, bool>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_DarkBeforeLoad" : "_DarkWhileShown");
+                         });
+
+// The tooltip shown over a control as when the pointer rests on its
+// middle (on the part of it there, which passes the request on).
+QWidget* ShownTip(QWidget* control)
+{
+    const QPoint middle = control->rect().center();
+    QWidget* part = control->childAt(middle) ? control->childAt(middle) : control;
+    const QPoint at = part->mapFrom(control, middle);
+    QHelpEvent rest(QEvent::ToolTip, at, part->mapToGlobal(at));
+    QApplication::sendEvent(part, &rest);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::ToolTip && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// The pixels of a picture in one colour.
+int PixelsOf(const QImage& image, const QColor& color)
+{
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels += image.pixel(x, y) == color.rgb();
+    return pixels;
+}
+
+struct TipCase {
+    const char* name;
+    std::function<QWidget*()> control;
+    const char* text;
+};
+
+const TipCase TipCases[] = {
+    {"StepMarker",
+     [] {
+         frmHome& home = HomeTestSupport::LoadHome(EditionPreset::Korvex);
+         home.Show();
+         return static_cast<QWidget*>(home.Label6[0]);
+     },
+     "Click to Expand/Shrink"},
+    {"SurveyList", [] { return static_cast<QWidget*>(SurveyTestSupport::ShowSurvey(EditionPreset::Korvex).List1); },
+     "Select and cycle through all four areas to document your current Profile on the list to the right."},
+};
+
+// A tooltip over a form under a dark desktop scheme whose theme names its
+// own tooltip colours and font: whether the scheme was dark before the tip
+// showed or turned dark while it shows, the tip is drawn as under the light
+// scheme, in the forms' tooltip colours and the application's font.
+class TooltipUnderDarkScheme : public testing::TestWithParam<std::tuple<TipCase, bool>> {};
+
+TEST_P(TooltipUnderDarkScheme, IsDrawnAsUnderTheLightScheme)
+{
+    const auto& [tipCase, darkFirst] = GetParam();
+    QWidget* control = tipCase.control();
+    QWidget* tip = ShownTip(control);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(QToolTip::text().toStdString(), tipCase.text);
+    const QImage light = DarkScheme::Picture(tip);
+    if (darkFirst) {
+        tip->hide();  // so that the next tip is a new one
+        DarkScheme::TurnDark();
+        tip = ShownTip(control);
+        ASSERT_NE(tip, nullptr);
+    } else {
+        DarkScheme::TurnDark();
+    }
+    const QImage dark = DarkScheme::Picture(tip);
+
+    const int pixels = light.width() * light.height();
+    EXPECT_GT(PixelsOf(light, QColor(255, 255, 225)), pixels / 2) << "the forms' tooltip face";
+    EXPECT_GT(PixelsOf(light, QColor(0, 0, 0)), 100) << "the text in the forms' tooltip text colour";
+    const DarkScheme::Difference difference = DarkScheme::Compare(light, dark);
+    EXPECT_EQ(difference.pixels, 0) << difference.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, TooltipUnderDarkScheme, testing::Combine(testing::ValuesIn(TipCases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<TipCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_DarkBeforeShown" : "_DarkWhileShown");
                          });
 
 // The system colour numbers a control is given keep the old toolkit's light

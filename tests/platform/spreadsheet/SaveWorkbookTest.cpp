@@ -6,6 +6,7 @@
 
 #include "PackageTestSupport.h"
 #include "support/Doubles.h"
+#include "support/SmallFileSystem.h"
 
 #include <QImage>
 
@@ -20,10 +21,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -77,35 +75,6 @@ struct Kind {
 };
 const Kind Kinds[] = {{"plain", PlainWorkbook}, {"pictures", PictureWorkbook}, {"shapes", ShapeWorkbook}};
 
-// Runs `body` in a child process with a small file system of its own
-// mounted at `mountPoint` (in a mount namespace of its own, so nothing
-// outside sees it). The child's exit code is returned; 77 when no file
-// system could be mounted here.
-int InChildWithSmallFileSystem(const std::string& mountPoint, bool readOnly, const std::function<int()>& body)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t uid = geteuid();
-        const gid_t gid = getegid();
-        if (uid != 0) {
-            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                _exit(77);
-            std::ofstream("/proc/self/setgroups") << "deny";
-            std::ofstream("/proc/self/uid_map") << uid << " " << uid << " 1";
-            std::ofstream("/proc/self/gid_map") << gid << " " << gid << " 1";
-        } else if (unshare(CLONE_NEWNS) != 0) {
-            _exit(77);
-        }
-        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", mountPoint.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0, "size=128k,mode=0777") != 0)
-            _exit(77);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
 // Fills a file system until it takes no more.
 void Fill(const std::string& folder)
 {
@@ -144,7 +113,7 @@ TEST(SaveWorkbook, AFullOrUnusableTemporaryFolderNeverReplacesTheEarlierWorkbook
             const std::string before = PackageTest::ReadBytes(target);
             const std::string report = Folder() + "/result.txt";
 
-            const int code = InChildWithSmallFileSystem(tmp, c.readOnly, [&] {
+            const int code = TestDoubles::InChildWithSmallFileSystem(tmp, c.readOnly, [&] {
                 if (!c.readOnly)
                     Fill(tmp);
                 setenv("TMPDIR", tmp.c_str(), 1);
@@ -154,7 +123,7 @@ TEST(SaveWorkbook, AFullOrUnusableTemporaryFolderNeverReplacesTheEarlierWorkbook
                 std::ofstream(report) << (result.ok ? "saved" : "failed") << "\n" << result.reason;
                 return 0;
             });
-            if (code == 77)
+            if (code == TestDoubles::NoMountHere)
                 GTEST_SKIP() << "no small file system can be mounted here";
             ASSERT_EQ(code, 0);
             std::string reason = PackageTest::ReadBytes(report);

@@ -5,6 +5,7 @@
 #include "PackageTestSupport.h"
 #include "XlsTestSupport.h"
 #include "support/Doubles.h"
+#include "support/SmallFileSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,10 +139,14 @@ struct ReaderRun {
     std::string output;
 };
 
+std::string ThisBuildsReader()
+{
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / XlsReaderProgramName).string();
+}
+
 ReaderRun RunReader(std::vector<std::string> arguments)
 {
-    const std::string program =
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / XlsReaderProgramName).string();
+    const std::string program = ThisBuildsReader();
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -234,6 +239,25 @@ TEST(XlsReader, TheReaderChecksItsParentAndItsRequest)
         EXPECT_EQ(run.status, c.status) << c.name;
         EXPECT_EQ(run.output, "") << c.name;
     }
+}
+
+// The reader's start opens the null device for its input and error
+// output: without it (a file system of its own over /dev, in a child) the
+// reader cannot start, and the message names the null device, not a
+// missing reader.
+TEST(XlsReader, AMissingNullDeviceIsNamedAsTheCause)
+{
+    const std::string report = TestDoubles::programFolder() + "/message.txt";
+    const int code = TestDoubles::InChildWithSmallFileSystem("/dev", false, [&] {
+        std::ofstream(report) << ReadXlsWorkbook(Fixture("cell_kinds.xls")).message;
+        return 0;
+    });
+    if (code == TestDoubles::NoMountHere)
+        GTEST_SKIP() << "no file system can be mounted over /dev here";
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(PackageTest::ReadBytes(report),
+              "The workbook cannot be read: the system's null device \"/dev/null\" is missing, so the program that "
+              "reads old binary workbooks, \"" + ThisBuildsReader() + "\", cannot be started.");
 }
 
 // The descriptors of a process: number -> what it leads to.
