@@ -18,16 +18,19 @@ namespace TimeFactors {
 // same value; in columns 29 and 30 only the truth counts (True and 1 agree).
 void Store(int column, const Variant& value);
 
-// A factor's text as a number the time-factor form takes: one that a
-// single-precision value can hold, since the factors are stored as such
-// ("1e39" would become infinite). Nothing for any other text.
+// A factor's text in the program's own writing (an answer of a survey
+// workbook; the time-factor form reads its boxes by the desktop's) as a
+// number the form takes: one that a single-precision value can hold, since
+// the factors are stored as such ("1e39" would become infinite). Nothing for
+// any other text.
 std::optional<double> FactorNumber(const std::string& text);
 // A factor of column 7-24 (not the payroll answer of column 10) as the
 // checks on leaving its box take it: employees above 0, pay periods other
-// than 0, a risk factor from 1 to 10, any other number as it is. Nothing for
-// an entry they refuse or correct, so that nothing refused is ever stored.
-std::optional<double> AcceptedFactor(int column, const std::string& text);
+// than 0, a risk factor from 1 to 10, any other number (within a single's
+// range) as it is. Nothing for an entry they refuse or correct, so that
+// nothing refused is ever stored.
 std::optional<double> AcceptedFactor(int column, double value);
+std::optional<double> AcceptedFactor(int column, const std::string& text);
 
 // The twelve factors of the task-hours formula, in its argument order:
 // employees, work states, pay periods, payroll service, new hires,

@@ -6,6 +6,7 @@
 #include "core/ClientDataFile.h"
 #include "core/PublicVariables.h"
 #include "core/WebLinks.h"
+#include "platform/DesktopNumbers.h"
 #include "platform/Dialogs.h"
 #include "home/frmHome.h"
 #include "platform/forms/CheckControls.h"
@@ -69,6 +70,23 @@ void SetBackground(QWidget* widget, long color)
     palette.setColor(QPalette::Button, Colors::ToQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// A stored factor as its box shows it: a number, and a text the program
+// reads as one, in the desktop's writing (a text the desktop reads as the
+// same number stays as it is); any other text, and the payroll answer, as
+// it is.
+std::string ShownFactor(int column, const Variant& cell)
+{
+    if (column == 10)
+        return cell.toString();
+    if (cell.kind() == Variant::Kind::Double || cell.kind() == Variant::Kind::Integer)
+        return DesktopNumbers::Show(cell.toNumber());
+    if (cell.isText())
+        if (const std::optional<double> number = Numbers::ParseNumber(cell.text());
+            number && DesktopNumbers::Read(cell.text()) != number)
+            return DesktopNumbers::Show(*number);
+    return cell.toString();
 }
 
 // A value stored as a single-precision number, kept as the decimal a
@@ -233,6 +251,27 @@ void frmTimeWksht::SetFactorText(int column, const std::string& text)
     }
 }
 
+std::optional<double> frmTimeWksht::TypedNumber(int column) const
+{
+    return DesktopNumbers::Read(FactorText(column));
+}
+
+Variant frmTimeWksht::FactorValue(int column) const
+{
+    std::string text = FactorText(column);
+    if (column == 10)
+        return Variant(text);
+    if (const std::optional<double> typed = DesktopNumbers::Read(text); typed && Numbers::ParseNumber(text) != typed)
+        text = Numbers::NumberToText(*typed);
+    return Variant(text);
+}
+
+std::optional<double> frmTimeWksht::AcceptedEntry(int column) const
+{
+    const std::optional<double> number = TypedNumber(column);
+    return number ? AcceptedFactor(column, *number) : std::nullopt;
+}
+
 // ---- Load and activation.
 
 void frmTimeWksht::PlaceAndLook()
@@ -298,8 +337,8 @@ void frmTimeWksht::Form_Activate()
     FillFactors();
 }
 
-// The boxes from row 0. Only nothing and the empty text count as empty, so
-// a stored 0 shows as "0".
+// The boxes from row 0, numbers as the desktop writes them. Only nothing and
+// the empty text count as empty, so a stored 0 shows as "0".
 void frmTimeWksht::FillFactors()
 {
     RefreshingSummary = false;
@@ -307,7 +346,7 @@ void frmTimeWksht::FillFactors()
         Skipping([&] {
             const Variant& cell = PV::Qendraarray(0, column);
             const bool empty = cell.isEmpty() || (cell.isText() && cell.text().empty());
-            SetFactorText(column, empty ? SlotOf(column).fallback : cell.toString());
+            SetFactorText(column, empty ? SlotOf(column).fallback : ShownFactor(column, cell));
         });
     Skipping([this] { UpdateGrowthLine(); });
     // The window system may give the focus to a box before the activation
@@ -328,9 +367,9 @@ void frmTimeWksht::FillFactors()
 // rate cannot be computed and the line stays as it was.
 void frmTimeWksht::UpdateGrowthLine()
 {
-    const double employees = NumberOrZero(Text1[0]->text().toStdString());
-    const double hires = NumberOrZero(Text1[2]->text().toStdString());
-    const double terminations = NumberOrZero(Text1[3]->text().toStdString());
+    const double employees = TypedNumber(7).value_or(0.0);
+    const double hires = TypedNumber(11).value_or(0.0);
+    const double terminations = TypedNumber(12).value_or(0.0);
     if (hires == 0 && terminations == 0) {
         Label3->SetCaption("No growth.\rTurnover = 0%.");
         return;
@@ -457,13 +496,16 @@ void frmTimeWksht::Form_Unload(int&)
 // nothing refused is stored and nothing valid is overwritten by it.
 void frmTimeWksht::SaveChangedTimeFactors()
 {
-    for (int column = 7; column <= 24; ++column) {
-        const std::string text = FactorText(column);
-        if (column == 10)
-            TimeFactors::Store(column, Variant(text));
-        else if (const std::optional<double> number = AcceptedFactor(column, text))
-            TimeFactors::Store(column, Variant(SingleValue(*number)));
-    }
+    for (int column = 7; column <= 24; ++column)
+        StoreFactor(column);
+}
+
+void frmTimeWksht::StoreFactor(int column)
+{
+    if (column == 10)
+        TimeFactors::Store(column, Variant(FactorText(column)));
+    else if (const std::optional<double> number = AcceptedEntry(column))
+        TimeFactors::Store(column, Variant(SingleValue(*number)));
 }
 
 void frmTimeWksht::CreateTimeRangeGraphInExcel()

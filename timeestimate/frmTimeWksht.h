@@ -4,6 +4,7 @@
 #include "platform/forms/FormBase.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class FormCheckBox;
@@ -23,7 +24,8 @@ class QWidget;
 // activation fills the boxes from row 0 again.
 //
 // Other parts read its controls directly: Label1[i] names the factor of
-// column i + 7; Text1 and Combo1 hold the factors as typed.
+// column i + 7; Text1 and Combo1 hold the factors as typed, which
+// TypedNumber and FactorValue read as the entry reads them.
 class frmTimeWksht : public FormBase, public SingleForm<frmTimeWksht> {
     Q_OBJECT
 public:
@@ -71,6 +73,16 @@ public:
     // The text of the factor control of row 0 column 7-24, and setting it.
     std::string FactorText(int column) const;
     void SetFactorText(int column, const std::string& text);
+    // The number a factor control holds, read as the checks on leaving it
+    // read it: by the desktop's number conventions. Nothing where its text
+    // reads as no number.
+    std::optional<double> TypedNumber(int column) const;
+    // A factor control's text as row 0 and the workbooks keep it, the same
+    // on every desktop: a number in the program's own writing ("2.5" for a
+    // German "2,5", "1000" for "1.000"; a text the program reads as the same
+    // number stays as typed), any other text (the payroll answer among
+    // them) as it stands.
+    Variant FactorValue(int column) const;
 
     // ---- Controls, at their places on the form (twips).
     std::array<QLineEdit*, 15> Text1{};
@@ -110,6 +122,12 @@ private:
     void UpdateGrowthLine();
     void RefillList1();
     void CompareWithOriginal();
+    // A factor as the checks on leaving its control take it; nothing for an
+    // entry they refuse or correct.
+    std::optional<double> AcceptedEntry(int column) const;
+    // Stores one factor as the write-back does: a number the checks accept
+    // (the payroll answer as its text); a refused entry stores nothing.
+    void StoreFactor(int column);
     // The leave check of a text box; false when its entry was refused.
     bool CheckTextBox(int Index);
     void RefuseEntry(int Index, const char* message);

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <functional>
 #include <map>
 
 using namespace TimeWkshtParts;
@@ -149,17 +148,13 @@ void frmTimeWksht::Text1_LostFocus(int Index)
 
 bool frmTimeWksht::CheckTextBox(int Index)
 {
-    const std::string text = Text1[static_cast<std::size_t>(Index)]->text().toStdString();
-    const std::optional<double> value = FactorNumber(text);
-    if (Index == 0 && (!value || *value <= 0)) {
+    const bool accepted = AcceptedEntry(TextBoxColumn(Index)).has_value();
+    if (Index == 0 && !accepted) {
         RefuseEntry(0, "Enter a valid number greater than zero.");
         return false;
     }
-    bool accepted = true;
-    if (!value) {
+    if (!accepted)
         RefuseEntry(Index, "Enter a valid number.");
-        accepted = false;
-    }
     Skipping([this] { UpdateGrowthLine(); });
     RefreshShownSummary();
     return accepted;
@@ -182,18 +177,12 @@ void frmTimeWksht::RefuseEntry(int Index, const char* message)
 // Leaving any of the three puts all three right, silently.
 void frmTimeWksht::Combo1_LostFocus(int)
 {
-    const auto correct = [](QComboBox* combo, const std::function<bool(const std::string&)>& valid,
-                            const char* replacement) {
-        if (!valid(combo->currentText().toStdString()))
-            combo->setEditText(replacement);
-    };
-    correct(
-        Combo1[0],
-        [](const std::string& text) { return AcceptedFactor(9, text).has_value(); }, "52");
-    correct(Combo1[1], [](const std::string& text) { return text == "Yes" || text == "No"; }, "Yes");
-    correct(
-        Combo1[2],
-        [](const std::string& text) { return AcceptedFactor(17, text).has_value(); }, "1");
+    if (!AcceptedEntry(9))
+        Combo1[0]->setEditText("52");
+    if (const std::string payroll = FactorText(10); payroll != "Yes" && payroll != "No")
+        Combo1[1]->setEditText("Yes");
+    if (!AcceptedEntry(17))
+        Combo1[2]->setEditText("1");
     RefreshShownSummary();
 }
 

@@ -37,14 +37,13 @@ void frmTimeWksht::ShowListUntrimmed()
 void frmTimeWksht::Command4_Click()
 {
     const bool trimmed = PV::HRListModified;
-    const std::string employees = Text1[0]->text().toStdString();
-    if (!trimmed && !zTestModuleForStuff::EmployeeCountForTrimming(Variant(employees))) {
+    if (!trimmed && !TypedNumber(7)) {
         // The list would be trimmed by a count that is none: nothing changes.
         Dialogs::MsgBox("Enter a valid number greater than zero.", Dialogs::vbCritical, EntryTitle);
         Text1[0]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    TimeFactors::Store(7, Variant(employees));
+    TimeFactors::Store(7, FactorValue(7));
     TimeFactors::Store(29, Variant(static_cast<int16_t>(Check1[0]->Value())));
     TimeFactors::Store(30, Variant(static_cast<int16_t>(Check1[1]->Value())));
     zTestModuleForStuff::AutoModifyOrResetHRList();

@@ -53,15 +53,14 @@ inline std::vector<const char*> ComboEntries(int index)
     }
 }
 
-// A text in arithmetic where a factor that is no number counts as 0.
-inline double NumberOrZero(const std::string& text)
+// The factor column of a member of Text1.
+inline int TextBoxColumn(int index)
 {
-    return Numbers::ParseNumber(text).value_or(0.0);
+    return index <= 1 ? index + 7 : index <= 7 ? index + 9 : index + 10;
 }
 
 // The checks of the factor boxes, shared with the survey import.
 using TimeFactors::AcceptedFactor;
-using TimeFactors::FactorNumber;
 
 // One statement of the form's own handlers: a failing one is passed over.
 template <class Statement>

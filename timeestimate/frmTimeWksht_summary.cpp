@@ -108,19 +108,30 @@ void frmTimeWksht::RefreshShownSummary()
     RefreshingSummary = false;
 }
 
+// The boxes' numbers as their checks read them; a box that reads as no
+// number fails the steps that use it, as a text without one does.
 void frmTimeWksht::RefreshTaskHoursFromBoxes()
 {
     TimeFactors::HoursFactors factors;
-    for (int k = 0; k < 12; ++k)
-        factors[static_cast<std::size_t>(k)] = Variant(FactorText(7 + k));
+    for (int k = 0; k < 12; ++k) {
+        const int column = 7 + k;
+        Variant& factor = factors[static_cast<std::size_t>(k)];
+        if (column == 10)
+            factor = Variant(FactorText(column));
+        else if (const std::optional<double> number = TypedNumber(column))
+            factor = Variant(*number);
+        else
+            factor = Variant("");
+    }
     TimeFactors::RefreshTaskHours(factors);
 }
 
-// The boxes' texts as they stand; with `withFlags` the check boxes' 0 or 1.
+// The boxes' texts, their numbers in the program's writing; with
+// `withFlags` the check boxes' 0 or 1.
 void frmTimeWksht::StoreFactorTexts(bool withFlags)
 {
     for (int column = 7; column <= 24; ++column)
-        TimeFactors::Store(column, Variant(FactorText(column)));
+        TimeFactors::Store(column, FactorValue(column));
     if (withFlags) {
         TimeFactors::Store(29, Variant(static_cast<int16_t>(Check1[0]->Value())));
         TimeFactors::Store(30, Variant(static_cast<int16_t>(Check1[1]->Value())));

@@ -1,7 +1,6 @@
 #include "reports/pricing/PricingSheet.h"
 
 #include "core/PublicVariables.h"
-#include "platform/Numbers.h"
 #include "platform/forms/Controls.h"
 #include "timeestimate/TimeFactors.h"
 #include "timeestimate/WorksheetParts.h"
@@ -48,14 +47,14 @@ void SetUpSheet(Run& run, Worksheet& sheet)
 }
 
 // Rows 2 to 15: the factor captions of the time-factor form in column A and
-// the boxes' texts, as typed, in column B.
+// the boxes' texts, their numbers in the program's writing, in column B.
 void WriteFactorRows(Run& run, Worksheet& sheet)
 {
     frmTimeWksht& form = frmTimeWksht::instance();
     for (int row = 2; row <= 15; ++row) {
         const int index = row - 2;
         run.Do([&] { sheet.Cells(row, 1).SetValue(form.Label1[static_cast<std::size_t>(index)]->Caption()); });
-        run.Do([&] { WorkbookFrame::WriteAsAssigned(sheet.Cells(row, 2), Variant(form.FactorText(7 + index))); });
+        run.Do([&] { WorkbookFrame::WriteAsAssigned(sheet.Cells(row, 2), form.FactorValue(7 + index)); });
     }
 }
 
@@ -121,7 +120,7 @@ void PrepareServiceHours()
 
 double ReliefFactor()
 {
-    const auto percent = Numbers::ParseNumber(frmTimeWksht::instance().FactorText(ReliefColumn));
+    const auto percent = frmTimeWksht::instance().TypedNumber(ReliefColumn);
     return percent ? *percent / 100 : 0;
 }
 

@@ -7,9 +7,9 @@
 #include "core/PublicVariables.h"
 #include "home/StartUp.h"
 #include "platform/Clock.h"
-#include "platform/spreadsheet/ZipArchive.h"
 #include "support/DesktopLocale.h"
 #include "support/Doubles.h"
+#include "support/WorkbookParts.h"
 #include "survey/frmSurvey.h"
 
 #include <QImage>
@@ -20,8 +20,6 @@
 #include <algorithm>
 #include <clocale>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,14 +29,6 @@ namespace fs = std::filesystem;
 namespace PV = PublicVariables;
 using TestDoubles::dialogs;
 using testing::IsEmpty;
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // A picture whose size in points (three quarters of its pixels) has a
 // fraction.
@@ -75,54 +65,6 @@ std::vector<std::string> Names(const fs::path& folder)
     return names;
 }
 
-// The document properties without the times of the save.
-std::string WithoutTimes(std::string xml)
-{
-    const std::string mark = "W3CDTF\">";
-    for (std::size_t at = xml.find(mark); at != std::string::npos; at = xml.find(mark, at)) {
-        at += mark.size();
-        xml.erase(at, xml.find('<', at) - at);
-    }
-    return xml;
-}
-
-// The parts of a saved workbook by name; the save's own time (in the
-// document properties, to the second) left out.
-std::vector<std::pair<std::string, std::string>> Parts(const fs::path& path)
-{
-    Spreadsheet::ZipReader zip;
-    std::string error;
-    std::vector<std::pair<std::string, std::string>> parts;
-    if (!zip.open(ReadBytes(path), error)) {
-        ADD_FAILURE() << path << ": " << error;
-        return parts;
-    }
-    std::vector<std::string> names = zip.names();
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        std::string data;
-        if (!zip.read(name, data, error))
-            ADD_FAILURE() << path << " " << name << ": " << error;
-        if (name == "docProps/core.xml")
-            data = WithoutTimes(data);
-        parts.emplace_back(name, data);
-    }
-    return parts;
-}
-
-// Where two parts first differ, with a little of each around it.
-std::string FirstDifference(const std::string& a, const std::string& b)
-{
-    const auto at = static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(
-                                                                          std::min(a.size(), b.size())),
-                                                           b.begin())
-                                                 .first -
-                                             a.begin());
-    const std::size_t from = at < 40 ? 0 : at - 40;
-    return "at byte " + std::to_string(at) + ": \"" + a.substr(from, 80) + "\" here, \"" + b.substr(from, 80) +
-           "\" under C";
-}
-
 class DesktopLanguage : public testing::TestWithParam<EditionPreset> {};
 
 TEST_P(DesktopLanguage, EveryWorkbookIsTheSameAsUnderC)
@@ -146,7 +88,7 @@ TEST_P(DesktopLanguage, EveryWorkbookIsTheSameAsUnderC)
     Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
     CreateAllInto("desktop");
 
-    std::setlocale(LC_ALL, "C");
+    SetDesktop("C");
     CreateAllInto("c");
 
     const fs::path folder = TestDoubles::programFolder();
@@ -154,18 +96,10 @@ TEST_P(DesktopLanguage, EveryWorkbookIsTheSameAsUnderC)
     ASSERT_THAT(workbooks, testing::Not(IsEmpty()));
     ASSERT_EQ(workbooks, Names(folder / "c"));
     std::vector<std::string> differences;
-    for (const std::string& workbook : workbooks) {
-        const auto here = Parts(folder / "desktop" / workbook);
-        const auto underC = Parts(folder / "c" / workbook);
-        if (here.size() != underC.size()) {
-            differences.push_back(workbook + ": another number of parts");
-            continue;
-        }
-        for (std::size_t i = 0; i < here.size(); ++i)
-            if (here[i] != underC[i])
-                differences.push_back(workbook + " " + here[i].first + " " +
-                                      FirstDifference(here[i].second, underC[i].second));
-    }
+    for (const std::string& workbook : workbooks)
+        for (const std::string& difference :
+             WorkbookParts::Differences(folder / "desktop" / workbook, folder / "c" / workbook))
+            differences.push_back(difference);
     EXPECT_THAT(differences, IsEmpty());
 }
 

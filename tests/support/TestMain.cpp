@@ -4,6 +4,7 @@
 #include "support/OneTestPerProcess.h"
 
 #include "platform/Clock.h"
+#include "platform/DesktopNumbers.h"
 #include "platform/EndProgram.h"
 #include "platform/NumericLocale.h"
 #include "platform/ProgramFolder.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("hrprofile_tests");
     // As the programs' start does: most tests never run it.
     KeepNumbersInCLocale();
+    // The typed numbers of a desktop that writes them as "C" does, whatever
+    // the desktop the tests run on; a test of another desktop sets its own
+    // (support/DesktopLocale.h).
+    DesktopNumbers::UseLocale("C");
 
     Settings::SetConfigFolder(TestDoubles::g_config);
     SetProgramFolder(TestDoubles::g_program);

@@ -3,11 +3,13 @@
 #include "WorksheetTestSupport.h"
 #include "core/ClientDataFileTestSupport.h"
 #include "home/frmHome.h"
+#include "platform/DesktopNumbers.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "timeestimate/HRTimeWorksheet.h"
+#include "support/WorkbookParts.h"
 #include "tools/zTestModuleForStuff.h"
 
 #include <QApplication>
@@ -18,7 +20,9 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,12 @@ namespace PV = PublicVariables;
 using TestDoubles::dialogs;
 
 const char* const Explanation = "Item Explanation / Additional Considerations:  (Mouse over a label for more info.)";
+
+// Desktops by the locale their numbers follow (the toolkit has their
+// conventions whatever the machine's locales).
+const char* const German = "de_DE.UTF-8";
+const char* const English = "en_US.UTF-8";
+const char* const PlainC = "C";
 
 std::vector<std::string> ShownFactors(const frmTimeWksht& form)
 {
@@ -525,6 +535,172 @@ TEST_F(TimeForm, ShiftCtrlRightClickFillsTheTestValuesWithoutStoringThem)
     EXPECT_EQ(form.FactorText(7), "5");
 }
 
+// Every box reads a number as the desktop writes it, with or without
+// thousands separators, under the three rules and the two messages: what
+// Done stores, or the message on leaving (the column then keeps what it
+// held); and the text the summary stores in row 0, in the program's own
+// writing on every desktop.
+TEST_F(TimeForm, BoxesReadNumbersAsTheDesktopWritesThem)
+{
+    const std::optional<double> refused;
+    const std::vector<const char*> german = {German};
+    const std::vector<const char*> englishAndC = {English, PlainC};
+    struct Case {
+        std::vector<const char*> desktops;
+        const char* entry;
+        std::optional<double> hires;      // nothing: "Enter a valid number."
+        std::optional<double> employees;  // nothing: "Enter a valid number greater than zero."
+        const char* summaryStores;
+    } cases[] = {
+        {german, "1.000", 1000, 1000, "1000"},
+        {german, "1,000", 1, 1, "1"},
+        {german, "2,5", 2.5, 2.5, "2.5"},
+        {german, "2.5", refused, refused, "2.5"},
+        {german, "-3", -3, refused, "-3"},
+        {german, "1e3", 1000, 1000, "1e3"},
+        {german, " 7 ", 7, 7, " 7 "},
+        {german, "abc", refused, refused, "abc"},
+        {german, "", refused, refused, ""},
+        {englishAndC, "1.000", 1, 1, "1.000"},
+        {englishAndC, "1,000", 1000, 1000, "1000"},
+        {englishAndC, "2,5", refused, refused, "2,5"},
+        {englishAndC, "2.5", 2.5, 2.5, "2.5"},
+        {englishAndC, "-3", -3, refused, "-3"},
+        {englishAndC, "1e3", 1000, 1000, "1e3"},
+        {englishAndC, " 7 ", 7, 7, " 7 "},
+        {englishAndC, "abc", refused, refused, "abc"},
+        {englishAndC, "", refused, refused, ""},
+    };
+    frmTimeWksht& form = Form();
+    for (const Case& c : cases)
+        for (const char* desktop : c.desktops) {
+            SCOPED_TRACE(std::string(desktop) + " \"" + c.entry + "\"");
+            DesktopNumbers::UseLocale(desktop);
+            PV::Qendraarray(0, 7) = Variant(40.0);
+            PV::Qendraarray(0, 11) = Variant(40.0);
+            form.Show();
+            form.Text1[0]->setText(c.entry);
+            form.Text1[2]->setText(c.entry);
+            dialogs().reset();
+            std::vector<std::string> expected;
+            if (!c.employees)
+                expected.push_back("Enter a valid number greater than zero.");
+            if (!c.hires)
+                expected.push_back("Enter a valid number.");
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                dialogs().answer(Dialogs::vbOK);
+            form.Text1_LostFocus(0);
+            form.Text1_LostFocus(2);
+            std::vector<std::string> shown;
+            for (const auto& box : dialogs().boxes)
+                shown.push_back(box.text);
+            EXPECT_EQ(shown, expected);
+
+            form.Command2_Click();
+            EXPECT_TRUE(CoreTestSupport::SameCell(PV::Qendraarray(0, 7), Variant(c.employees.value_or(40.0))))
+                << PV::Qendraarray(0, 7).toString();
+            EXPECT_TRUE(CoreTestSupport::SameCell(PV::Qendraarray(0, 11), Variant(c.hires.value_or(40.0))))
+                << PV::Qendraarray(0, 11).toString();
+
+            form.Command3_Click();
+            EXPECT_TRUE(CoreTestSupport::SameCell(PV::Qendraarray(0, 11), Variant(c.summaryStores)))
+                << PV::Qendraarray(0, 11).toString();
+            form.Command3_Click();  // hidden again
+        }
+}
+
+// On a German desktop a stored 2.5 shows as "2,5" and a stored 1000 as
+// "1000": left as they are, they pass their checks, Done finds nothing
+// changed, and the estimate button stores the same numbers.
+TEST_F(TimeForm, OnAGermanDesktopAStoredNumberIsShownInItsWritingAndKept)
+{
+    using PV::Qendraarray;
+    DesktopNumbers::UseLocale(German);
+    for (int column = 7; column <= 24; ++column)
+        Qendraarray(0, column) = column == 10 ? Variant("No") : Variant(int16_t{1});
+    Qendraarray(0, 7) = Variant(1000.0);
+    Qendraarray(0, 8) = Variant(2.5);
+    Qendraarray(0, 11) = Variant("17");
+    Qendraarray(0, 12) = Variant(int16_t{17});
+    Qendraarray(0, 17) = Variant(2.5);
+    Qendraarray(0, 20) = Variant("75.5");  // as a summary stored it
+    Qendraarray(0, 21) = Variant("1E+20");
+    frmTimeWksht& form = Form();
+    form.Show();
+    EXPECT_EQ(form.FactorText(7), "1000") << "never grouped";
+    EXPECT_EQ(form.FactorText(8), "2,5");
+    EXPECT_EQ(form.FactorText(17), "2,5");
+    EXPECT_EQ(form.FactorText(20), "75,5");
+    EXPECT_EQ(form.FactorText(21), "1E+20");
+    EXPECT_EQ(form.Label3->Caption(), "No growth.\rTurnover = 1.7%.");
+
+    for (int box = 0; box < 15; ++box)
+        form.Text1_LostFocus(box);
+    form.Combo1_LostFocus(2);
+    EXPECT_TRUE(dialogs().boxes.empty()) << "every box passes its check";
+    EXPECT_EQ(form.FactorText(17), "2,5") << "the risk factor stays";
+
+    form.Command2_Click();
+    EXPECT_FALSE(PV::TimeFactorsChanged);
+    EXPECT_EQ(Qendraarray(0, 8).kind(), Variant::Kind::Double) << "nothing written";
+
+    form.Show();
+    form.Command1_Click();
+    EXPECT_FALSE(PV::TimeFactorsChanged) << "the same numbers";
+    EXPECT_EQ(Qendraarray(0, 7), Variant("1000"));
+    EXPECT_EQ(Qendraarray(0, 8), Variant("2.5"));
+    EXPECT_EQ(Qendraarray(0, 17), Variant("2.5"));
+    EXPECT_EQ(Qendraarray(0, 20), Variant("75.5"));
+}
+
+// The estimate workbook made from the entries as a German desktop writes
+// them is, byte for byte, the one made from the same numbers under C, and
+// row 0 holds the same texts after both.
+TEST_F(TimeForm, TheEstimateFromGermanEntriesIsTheOneFromTheSameNumbersUnderC)
+{
+    struct Entry {
+        int column;
+        const char* german;
+        const char* plain;
+    } entries[] = {
+        {7, "1.000", "1000"}, {8, "2,5", "2.5"},     {9, "26", "26"},        {10, "No", "No"},
+        {11, "12,5", "12.5"}, {12, "3", "3"},        {15, "0,5", "0.5"},     {17, "2,5", "2.5"},
+        {19, "20,5", "20.5"}, {20, "75,5", "75.5"},  {21, "40,25", "40.25"}, {22, "1.250,5", "1250.5"},
+        {23, "18,75", "18.75"}, {24, "22", "22"},
+    };
+    // Hours per employee, per work state, per hire and by the risk factor.
+    for (int row = 1; row <= 6; ++row) {
+        const int task = CoreTestSupport::TimeRowOf(PV::Qendraarray(TaskItem(row, 3.5 * row), 0).toString());
+        PV::TimeArray(task, 4) = Variant(1.5);
+        PV::TimeArray(task, 9) = Variant(0.75);
+        PV::TimeArray(task, 13) = Variant(0.2);
+        for (const int column : {1, row % 2 ? 2 : 3})
+            PV::Qendraarray(row, column) = PV::Tick;
+    }
+    PV::Qendraarray(3, 2) = PV::Tick;  // a shared item
+    frmTimeWksht& form = Form();
+    const std::filesystem::path folder = TestDoubles::programFolder();
+    std::vector<std::vector<Variant>> stored;
+    for (const bool german : {true, false}) {
+        const char* desktop = german ? German : PlainC;
+        DesktopNumbers::UseLocale(desktop);
+        form.Show();
+        for (const Entry& e : entries)
+            form.SetFactorText(e.column, german ? e.german : e.plain);
+        form.Command1_Click();
+        std::filesystem::rename(folder / "HR_Time_Wksht_Estimate.xlsx", folder / (std::string(desktop) + ".xlsx"));
+        std::vector<Variant> row0;
+        for (int column = 7; column <= 24; ++column)
+            row0.push_back(PV::Qendraarray(0, column));
+        stored.push_back(row0);
+    }
+    EXPECT_THAT(WorkbookParts::Differences(folder / (std::string(German) + ".xlsx"),
+                                           folder / (std::string(PlainC) + ".xlsx")),
+                testing::IsEmpty());
+    EXPECT_EQ(stored[0], stored[1]);
+    EXPECT_EQ(stored[0][0], Variant("1000"));
+}
+
 // The name box, the window captions and the client-name menus.
 TEST(TimeFormName, EveryKeystrokeNamesTheClientInBothWindows)
 {
@@ -654,6 +830,21 @@ TEST(TimeFormList, AutoModifyResetAndManualOmission)
     EXPECT_FALSE(form.Command7->isEnabled());
     EXPECT_EQ(form.Command4->text().toStdString(), "Auto-Modify HR List");
     EXPECT_EQ(frmSurvey::instance().Label1->Caption().rfind(std::to_string(items) + " HR Tasks", 0), 0u);
+}
+
+// On a German desktop the employees typed "1.000" are a thousand: the list
+// loses only the three items that no company size brings in, and row 0
+// holds the count in the program's writing.
+TEST(TimeFormList, OnAGermanDesktopTheEmployeesAreReadAsTyped)
+{
+    DataFileTestSupport::StartProgram(EditionPreset::Korvex);
+    DesktopNumbers::UseLocale(German);
+    frmTimeWksht& form = frmTimeWksht::instance();
+    form.Text1[0]->setText("1.000");
+    dialogs().answer(Dialogs::vbOK);
+    form.Command4_Click();
+    EXPECT_EQ(zTestModuleForStuff::RemovedItems().size(), 3u);
+    EXPECT_EQ(PV::Qendraarray(0, 7), Variant("1000"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "PricingTestSupport.h"
 #include "home/HomeTestSupport.h"
+#include "platform/DesktopNumbers.h"
 #include "platform/forms/Menus.h"
 #include "platform/spreadsheet/ShowWorkbook.h"
 
@@ -210,6 +211,25 @@ TEST_F(ServiceEstimate, HoursAreTheFormulasOfTheBoxesJoinedByText)
     EXPECT_EQ(frmTimeWksht::instance().FactorText(7), "20");
     EXPECT_EQ(PV::Qendraarray(0, 7), Variant()) << "the typed factor is used, not stored";
     EXPECT_FALSE(PV::TimeFactorsChanged);
+}
+
+// On a German desktop the boxes are read as their checks read them: the
+// hours are those of the 20 employees typed "20,0", and the relief "75,5"
+// is 75.5 percent in its factor row and its line.
+TEST_F(ServiceEstimate, OnAGermanDesktopTheBoxesAreReadAsTyped)
+{
+    DesktopNumbers::UseLocale("de_DE.UTF-8");
+    frmTimeWksht::instance().Text1[0]->setText("20,0");
+    frmTimeWksht::instance().Text1[10]->setText("75,5");
+    ServiceHoursEstimates::mnuServiceHoursEstimate_Click();
+    const ReadSheet s = Saved("Service_Hours_Estimate.xlsx");
+    ExpectCells(s, {
+                       {"B2", Num(20)},
+                       {"B22", Num(2.6)},
+                       {"B15", Num(75.5)},
+                       {"D11", "(Remember, these hours reflect 75.5% of the time of REPLACE things, and 100% of time "
+                               "on NEW things.)"},
+                   });
 }
 
 TEST_F(ServiceEstimate, WithoutCurrentItemsOrReliefTheNewHeadingsStandInRow24)
