@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/forms/Controls.h"
 #include "survey/frmSurvey.h"
+#include "timeestimate/frmTimeWksht.h"
 #include "tools/zTestModuleForStuff.h"
 
 #include <memory>
@@ -181,6 +182,15 @@ std::string SaveQuestion()
            "\r\rThis is the same folder as the current " + program + ".exe application is running in.)";
 }
 
+// The factors typed into an open time-factor form count before the program
+// ends, which runs no close of that window. A form that was never loaded
+// holds nothing typed and is not loaded for this.
+void KeepTypedFactors()
+{
+    if (frmTimeWksht::isLoaded())
+        frmTimeWksht::instance().KeepTypedFactors();
+}
+
 // Saves and ends; a failed save keeps the program running, as Cancel does.
 void SaveAndEnd()
 {
@@ -213,13 +223,13 @@ bool ProfileChanged()
 void SaveProfileAndExit()
 {
     using namespace PublicVariables;
-    const bool changed = ProfileChanged();
     if (ExitWithoutSave) {
         EndProgram();
         return;
     }
     if (!ExitViaWindowClose) {
-        if (changed)
+        KeepTypedFactors();
+        if (ProfileChanged())
             SaveAndEnd();
         else
             EndProgram();
@@ -233,6 +243,7 @@ void SaveProfileAndExit()
 
 bool AskToSaveBeforeLeaving()
 {
+    KeepTypedFactors();
     if (!ProfileChanged())
         return true;
     switch (Dialogs::MsgBox(SaveQuestion(), Dialogs::vbYesNoCancel + Dialogs::vbQuestion, "Save profile changes?")) {

@@ -508,6 +508,17 @@ void frmTimeWksht::StoreFactor(int column)
         TimeFactors::Store(column, Variant(SingleValue(*number)));
 }
 
+// Only the factors typed since the fill: the others are what row 0 held
+// then, and another command may have stored newer ones since.
+void frmTimeWksht::KeepTypedFactors()
+{
+    if (!Visible())
+        return;
+    for (int column = 7; column <= 24; ++column)
+        if (FactorText(column) != OriginalTimeFactors[static_cast<std::size_t>(column - 7)].text())
+            StoreFactor(column);
+}
+
 void frmTimeWksht::CreateTimeRangeGraphInExcel()
 {
     TimeRangeGraph::Create();

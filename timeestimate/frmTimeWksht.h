@@ -84,6 +84,13 @@ public:
     // them) as it stands.
     Variant FactorValue(int column) const;
 
+    // At the program's exit, which runs no close of this window: an open
+    // form stores each factor typed since its boxes were filled, as closing
+    // it would (an entry its check refuses keeps its column). A hidden form
+    // stores nothing: what it holds was stored when it was left, and row 0
+    // may have changed since.
+    void KeepTypedFactors();
+
     // ---- Controls, at their places on the form (twips).
     std::array<QLineEdit*, 15> Text1{};
     std::array<QComboBox*, 3> Combo1{};  // pay periods, payroll service, risk factor

@@ -7,9 +7,13 @@
 #include "platform/files/ReplacementFile.h"
 #include "platform/files/SaveLock.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Menus.h"
 #include "support/Doubles.h"
 #include "support/FileLimits.h"
 #include "support/OtherCopy.h"
+#include "timeestimate/frmTimeWksht.h"
+
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -149,6 +153,69 @@ TEST(SaveAndExit, TheQuestionAndItsThreeAnswers)
     EXPECT_EQ((*saved)(57, 3), Tick);
     EXPECT_EQ((*saved)(1, 1), Tick);
     EXPECT_FALSE(std::filesystem::exists(DataFile() + ".rejected"));
+}
+
+// Factors typed into the open time-factor form, no box left and no Done
+// pressed, are kept at every way out that saves, though the exit runs no
+// close of that window: the window's close asks because of them and Yes
+// saves them, "Exit / Save Changes" of either menu saves them; an entry the
+// form's check refuses keeps its column. "Exit / Don't Save Changes" saves
+// nothing, and an exit never loads a form that was not loaded.
+TEST(SaveAndExit, FactorsTypedIntoTheOpenTimeFactorFormAreKept)
+{
+    StartProgram(EditionPreset::Korvex, FillClientAnswers);
+    const std::string file = ReadBytes(DataFile());
+    const auto started = std::make_unique<Profile>(Qendraarray);
+    UnloadAndSave::ExitAndSave();
+    EXPECT_EQ(endCalls(), 1);
+    EXPECT_FALSE(frmTimeWksht::isLoaded());
+
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        bool asked;
+        bool saved;
+    };
+    // A window that closed is loaded afresh by the next touch.
+    const auto home = [](const char* name) { return [name] { ASSERT_TRUE(Menus::Trigger(&frmHome::instance(), name)); }; };
+    const Case cases[] = {
+        {"the home window closed", [] { frmHome::instance().close(); }, true, true},
+        {"the home menu's Exit / Save Changes", home("mnuExitandSave"), false, true},
+        {"the survey menu's Exit / Save Changes",
+         [] { ASSERT_TRUE(Menus::Trigger(&frmSurvey::instance(), "mnuExitAndSave")); }, false, true},
+        {"Exit / Don't Save Changes", home("mnuExitWithoutSave"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(DataFile(), file);
+        bool cleanStart = false;
+        ClientDataFile::ReadProfile(cleanStart);  // the file as a new start reads it
+        AgainFrom(*started);
+        PublicVariables::ExitWithoutSave = false;
+        frmHome::instance().Show();
+        frmTimeWksht& form = frmTimeWksht::instance();
+        form.Show();
+        form.Text1[2]->setText("50");    // new hires, 33 in the file
+        form.Text1[3]->setText("many");  // terminations, 36 in the file
+        if (c.asked)
+            dialogs().answer(Dialogs::vbYes);
+
+        c.leave();
+        ASSERT_EQ(dialogs().boxes.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(dialogs().boxes[0].title, "Save profile changes?");
+        }
+        EXPECT_EQ(endCalls(), 1);
+        if (!c.saved) {
+            EXPECT_EQ(ReadBytes(DataFile()), file);
+            continue;
+        }
+        auto saved = std::make_unique<Profile>();
+        ASSERT_TRUE(ClientDataFile::ParseProfile(TextFile::FromWindows1252(ReadBytes(DataFile())), *saved).complete);
+        EXPECT_EQ((*saved)(0, 11).asNumber(), 50);
+        EXPECT_EQ((*saved)(0, 12).asNumber(), 36) << "the refused entry keeps its column";
+        EXPECT_EQ((*saved)(0, 6), Variant("Acme Widgets, Inc."));
+    }
 }
 
 // The program folder refuses new files, whoever runs the test.
