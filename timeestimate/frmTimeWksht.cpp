@@ -9,6 +9,7 @@
 #include "platform/DesktopNumbers.h"
 #include "platform/Dialogs.h"
 #include "home/frmHome.h"
+#include "platform/forms/ButtonBackColor.h"
 #include "platform/forms/CheckControls.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlFactory.h"
@@ -316,11 +317,7 @@ void frmTimeWksht::Form_Load()
         for (FormCheckBox* box : Check1)
             SetBackground(box, PV::MainColor);
     });
-    Skipping([this] {
-        QPalette palette = Command1->palette();
-        palette.setColor(QPalette::Button, Colors::ToQColor(Colors::RGB(171, 188, 240)));
-        Command1->setPalette(palette);
-    });
+    Skipping([this] { SetButtonBackColor(Command1, Colors::RGB(171, 188, 240)); });
     FillFactors();
 }
 

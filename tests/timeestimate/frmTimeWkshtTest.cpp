@@ -9,6 +9,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Twips.h"
 #include "timeestimate/HRTimeWorksheet.h"
+#include "support/PixelScan.h"
 #include "support/WorkbookParts.h"
 #include "tools/zTestModuleForStuff.h"
 
@@ -19,7 +20,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -699,6 +702,49 @@ TEST_F(TimeForm, TheEstimateFromGermanEntriesIsTheOneFromTheSameNumbersUnderC)
                 testing::IsEmpty());
     EXPECT_EQ(stored[0], stored[1]);
     EXPECT_EQ(stored[0][0], Variant("1000"));
+}
+
+// "Create HR Time Estimate Worksheet" is drawn flat in its colour,
+// RGB(171, 188, 240), at every pixel ratio: inside its edge no pixel is
+// lighter (the fixed style drew a pale gradient of it, not one pixel of the
+// colour itself), the caption stands out dark, and a focus mark shows when
+// the keyboard brings the focus to it.
+TEST_F(TimeForm, TheEstimateButtonIsDrawnFlatInItsColour)
+{
+    frmTimeWksht& form = Form();
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    QPushButton* button = form.Command1;
+    const QColor face(171, 188, 240);
+    const auto inside = [&](const QImage& image, const std::function<void(const QColor&)>& each) {
+        const double r = image.devicePixelRatio();
+        for (int y = PixelScan::Device(3, r); y < PixelScan::Device(button->height() - 3, r); ++y)
+            for (int x = PixelScan::Device(3, r); x < PixelScan::Device(button->width() - 3, r); ++x)
+                each(image.pixelColor(x, y));
+    };
+    for (const double ratio : PixelScan::Ratios) {
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        int all = 0, exact = 0, lighter = 0, dark = 0;
+        inside(PixelScan::Render(button, ratio), [&](const QColor& c) {
+            ++all;
+            exact += c.rgb() == face.rgb();
+            lighter += c.red() > face.red() || c.green() > face.green() || c.blue() > face.blue();
+            dark += std::max({c.red(), c.green(), c.blue()}) < 96;
+        });
+        EXPECT_GT(exact, all * 3 / 4);
+        EXPECT_EQ(lighter, 0);
+        EXPECT_GT(dark, 40) << "the caption";
+    }
+    const QImage unfocused = PixelScan::Render(button, 1);
+    form.Command3->setFocus();
+    QTest::keyClick(form.Command3, Qt::Key_Tab);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage focused = PixelScan::Render(button, 1);
+    int marked = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            marked += focused.pixel(x, y) != unfocused.pixel(x, y);
+    EXPECT_GT(marked, 2 * button->width()) << "the focus mark runs round the caption";
 }
 
 // The name box, the window captions and the client-name menus.
