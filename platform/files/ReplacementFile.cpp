@@ -1,5 +1,6 @@
 #include "platform/files/ReplacementFile.h"
 
+#include "platform/ProgramFolder.h"
 #include "platform/files/FileStamp.h"
 #include "platform/files/StickOrShare.h"
 #include "platform/files/WriteAll.h"
@@ -163,6 +164,12 @@ void RemoveLeftovers(const std::string& folder, const struct stat& ours)
 
 ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
 {
+    // Once the program's folder has gone its name leads elsewhere (an empty
+    // mount point, a folder made since) or nowhere: nothing is written there.
+    if (InProgramFolder(target) && !ProgramFolderIsThere()) {
+        fail(ENOENT);
+        return;
+    }
     const fs::path t(target);
     fs::path folder = t.parent_path();
     if (folder.empty())

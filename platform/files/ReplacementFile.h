@@ -23,6 +23,9 @@
 // kill, a power cut) left behind: the first save into a folder in each
 // process removes those, and never the folder of a save still running in
 // another copy. A save that fails removes its own folder.
+//
+// A target in the program's folder is refused (ENOENT) once that folder is
+// no longer the one the program started in (ProgramFolderIsThere).
 class ReplacementFile {
 public:
     // Makes and takes the private folder beside `target`; check ok().
