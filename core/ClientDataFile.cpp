@@ -663,11 +663,13 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
         }
         g_keptAside = true;
     }
-    // Without the lock another copy can save between that look and the
-    // rename: the file is looked at once more immediately before it.
+    // Without the lock, or with one that does not keep out a copy working
+    // through another mount of the folder (a share used from two computers,
+    // one folder mounted twice), another copy can save between that look and
+    // the rename: the file is looked at once more immediately before it.
     bool changedAtRename = false;
     std::function<bool()> mayReplace;
-    if (changedOnDisk && !lock.held())
+    if (changedOnDisk)
         mayReplace = [&] { return !(changedAtRename = changedMeanwhile()); };
     Files::IoError failure;
     Files::FileStamp written;

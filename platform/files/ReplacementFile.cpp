@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t RandomDigits = 8;
 constexpr const char* NoTemporaryFile = "No temporary file could be made beside the file.";
+constexpr const char* FolderRemoved =
+    "The temporary folder beside the file was removed by another program while the file was saved.";
 
 std::function<void(ReplacementFile::Step)>& StepHook()
 {
@@ -245,6 +247,19 @@ void ReplacementFile::fail(int error, const char* reason)
     reason_ = error != 0 ? Files::SystemWords(error) : reason;
 }
 
+void ReplacementFile::failStep(int error, const char* reason)
+{
+    if (folderLost())
+        fail(0, FolderRemoved);
+    else
+        fail(error, reason);
+}
+
+bool ReplacementFile::folderLost() const
+{
+    return folderFd_ >= 0 && !NameLeadsTo(AT_FDCWD, folder_.c_str(), folderFd_);
+}
+
 void ReplacementFile::removeFolder()
 {
     if (folderFd_ < 0)
@@ -264,12 +279,12 @@ bool ReplacementFile::write(std::string_view bytes, const mode_t* mode, struct s
     const int fd = ::openat(folderFd_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             mode ? 0600 : 0666);
     if (fd < 0) {
-        fail(errno);
+        failStep(errno);
         return false;
     }
     At(Step::Write);
     if (const int failure = WriteWhole(fd, bytes, mode, written); failure != 0) {
-        fail(failure);
+        failStep(failure);
         return false;
     }
     At(Step::Synced);
@@ -299,7 +314,7 @@ bool ReplacementFile::commit(const std::function<bool()>& mayReplace)
     }
     struct stat st {};
     if (::fstatat(folderFd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
-        fail(0, "The file was not written.");
+        failStep(0, "The file was not written.");
         return false;
     }
     At(Step::Rename);
@@ -309,7 +324,7 @@ bool ReplacementFile::commit(const std::function<bool()>& mayReplace)
     }
     // rename replaces a link at the target rather than writing through it.
     if (::renameat(folderFd_, name_.c_str(), AT_FDCWD, target_.c_str()) != 0) {
-        fail(errno);
+        failStep(errno);
         return false;
     }
     removeFolder();
@@ -334,15 +349,21 @@ bool WriteReplacing(const std::string& path, std::string_view bytes, IoError& er
 {
     struct stat old {};
     const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    ReplacementFile file(path);
-    struct stat now {};
-    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit(mayReplace)) {
+    for (int attempt = 1;; ++attempt) {
+        ReplacementFile file(path);
+        struct stat now {};
+        if (file.ok() && file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) && file.commit(mayReplace)) {
+            if (written)
+                *written = StampOf(now, file.onStickOrShare(), bytes);
+            return true;
+        }
+        // Another copy took the folder for a leftover, where its lock did not
+        // meet this one's: once more, in a folder of its own again.
+        if (attempt == 1 && file.folderLost())
+            continue;
         error = {file.error(), file.reason()};
         return false;
     }
-    if (written)
-        *written = StampOf(now, file.onStickOrShare(), bytes);
-    return true;
 }
 
 }  // namespace Files

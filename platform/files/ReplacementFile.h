@@ -46,6 +46,12 @@ public:
     // cause is none of the system's, then told by reason().
     int error() const { return error_; }
     const std::string& reason() const { return reason_; }
+    // True when the private folder was removed, or another put at its name,
+    // since it was made: another copy took it for a leftover (through a
+    // second mount of the folder, where its lock did not meet this one's).
+    // A write or commit that failed so says so in reason(); a new object
+    // makes a new folder.
+    bool folderLost() const;
 
     // Writes the whole of `bytes` as the file, made exclusively, and syncs
     // it to the disk. It takes the permissions of `mode` when one is given
@@ -77,6 +83,9 @@ public:
 
 private:
     void fail(int error, const char* reason = "");
+    // A failure of a step of the save, told as the private folder's loss
+    // where that caused it.
+    void failStep(int error, const char* reason = "");
     void removeFolder();
 
     std::string target_;
@@ -98,7 +107,8 @@ struct FileStamp;
 // the old one, so a failed write never leaves half a file. False, with the
 // reason, on failure; the old file is then untouched. `written` receives the
 // new file's stamp. `mayReplace`, when given, is asked immediately before
-// the rename; false from it keeps the old file.
+// the rename; false from it keeps the old file. A private folder removed
+// under the save (folderLost) is made anew and the save tried once more.
 bool WriteReplacing(const std::string& path, std::string_view bytes, IoError& error, FileStamp* written = nullptr,
                     const std::function<bool()>& mayReplace = {});
 
