@@ -68,12 +68,32 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether the file system shows every entry of the held folder at `fd` as
+// `owner`'s, whoever made it (an NFS export that maps every user to one
+// account, a virtual machine's shared folder, 9p): a file made in it a
+// moment ago shows that owner too. Where owners are kept, a file made in a
+// folder that another user swapped in shows this user, or cannot be made.
+bool ShowsEveryEntryAs(int fd, uid_t owner)
+{
+    constexpr const char* probe = "owner";
+    const int file = ::openat(fd, probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    struct stat st {};
+    const bool shown = ::fstat(file, &st) == 0 && st.st_uid == owner;
+    ::close(file);
+    ::unlinkat(fd, probe, 0);
+    return shown;
+}
+
 // The folder this save made a moment ago, held at `fd`: a folder, and this
-// user's where the file system keeps owners. Its mode tells nothing: a
-// file system without modes shows 0755 or 0777 whatever mkdir asked.
+// user's where the file system keeps owners (it shows no other owner than
+// that of what this user makes there). Its mode tells nothing: a file
+// system without modes shows 0755 or 0777 whatever mkdir asked.
 bool MadeByThisUser(int fd, const struct stat& st)
 {
-    return S_ISDIR(st.st_mode) && (st.st_uid == ::geteuid() || IsOnStickOrShare(fd));
+    return S_ISDIR(st.st_mode) &&
+           (st.st_uid == ::geteuid() || IsOnStickOrShare(fd) || ShowsEveryEntryAs(fd, st.st_uid));
 }
 
 // A folder that a save made as this one made `ours`: the same owner, and
@@ -195,6 +215,7 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
             fail(errno);
             return;
         }
+        At(Step::Made);
         // Held from here on: the folder is known by this descriptor, and a
         // folder swapped in at its name later is never used.
         const int fd = ::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

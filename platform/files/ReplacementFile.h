@@ -72,8 +72,9 @@ public:
     static int WriteWhole(int fd, std::string_view bytes, const mode_t* mode, struct stat* written);
 
     // The steps of a save at which tests hold it, to run another copy's save
-    // inside it: at the write, after the sync to the disk, before the rename.
-    enum class Step { Write, Synced, Rename };
+    // inside it: the private folder made (not yet opened), at the write,
+    // after the sync to the disk, before the rename.
+    enum class Step { Made, Write, Synced, Rename };
     // Called at each step (tests only); an empty function removes it.
     static void SetStepHook(std::function<void(Step)> hook);
     // The random part of the private folders' names comes from here; tests

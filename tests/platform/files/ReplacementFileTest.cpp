@@ -179,4 +179,33 @@ TEST(ReplacementFile, ASaveWhosePrivateFolderIsRemovedTriesOnceMore)
     }
 }
 
+// Someone who may write in the folder swaps a folder of their own in at the
+// name of the private folder a save made a moment ago, open to all so the
+// save could write there: the save refuses it, and leaves it alone.
+TEST(ReplacementFile, AFolderAnotherUserSwappedInIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a folder another user's here";
+    const std::string target = Folder() + "/Korvexdata.txt";
+    std::string swapped;
+    ReplacementFile::SetStepHook([&](Step at) {
+        if (at != Step::Made)
+            return;
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            if (entry.path().filename().string().starts_with(".Korvexdata.txt."))
+                swapped = entry.path().string();
+        fs::remove(swapped);
+        fs::create_directory(swapped);
+        fs::permissions(swapped, fs::perms::all);
+        EXPECT_EQ(::chown(swapped.c_str(), 65534, 65534), 0);
+    });
+    std::string error;
+    EXPECT_FALSE(TextFile::WriteReplacing(target, "the whole profile", error));
+    ReplacementFile::SetStepHook({});
+    EXPECT_EQ(error, "The temporary folder beside the file was replaced by another program.");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_directory(swapped)) << "left alone";
+    EXPECT_TRUE(fs::is_empty(swapped)) << "nothing written into it";
+}
+
 }  // namespace
