@@ -519,9 +519,22 @@ bool ReadProfile(bool& cleanStart)
     return true;
 }
 
+namespace {
+
+// The program's folder has gone (renamed, removed, its stick pulled): the
+// file's name leads elsewhere or nowhere now.
+bool FolderGone(const std::string& path)
+{
+    return InProgramFolder(path) && !ProgramFolderIsThere();
+}
+
+}  // namespace
+
 bool ChangedOnDisk()
 {
-    if (!g_stampKnown)
+    // A folder that has gone tells nothing of another copy; the write says
+    // why nothing can be saved.
+    if (!g_stampKnown || FolderGone(PublicVariables::ProfileDataFile))
         return false;
     bool known = false;
     const Files::FileStamp now = Files::StampOf(PublicVariables::ProfileDataFile, &known);
@@ -589,6 +602,13 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
     const std::string& path = PublicVariables::ProfileDataFile;
     if (changedOnDisk)
         *changedOnDisk = false;
+    // Before anything (the lock file, a rejected file's copy) is made there.
+    if (FolderGone(path)) {
+        error = Files::SystemWords(ENOENT);
+        if (advice)
+            *advice = AdviceFor(ENOENT, path);
+        return false;
+    }
     // A file kept as a link (to a synced or shared folder) is saved where
     // the link leads, and the link stays.
     Files::IoError linkFailure;
@@ -643,11 +663,13 @@ bool WriteProfile(std::string& error, std::string* advice, bool* changedOnDisk)
         }
         g_keptAside = true;
     }
-    // Without the lock another copy can save between that look and the
-    // rename: the file is looked at once more immediately before it.
+    // Without the lock, or with one that does not keep out a copy working
+    // through another mount of the folder (a share used from two computers,
+    // one folder mounted twice), another copy can save between that look and
+    // the rename: the file is looked at once more immediately before it.
     bool changedAtRename = false;
     std::function<bool()> mayReplace;
-    if (changedOnDisk && !lock.held())
+    if (changedOnDisk)
         mayReplace = [&] { return !(changedAtRename = changedMeanwhile()); };
     Files::IoError failure;
     Files::FileStamp written;

@@ -108,10 +108,11 @@ bool FileRejectedAtLoad();
 // once finds the earlier one's file. Given `changedOnDisk`, a file on disk
 // that ChangedOnDisk would call changed, and that the user did not agree to
 // replace, is not replaced: false, with `changedOnDisk` set, and the lock is
-// let go, so the user can be asked without holding up the other copy. Where
-// no lock can be had, the file is looked at once more immediately before
-// the rename, to the same end. Without `changedOnDisk` the file is replaced
-// whatever stands there.
+// let go, so the user can be asked without holding up the other copy. The
+// file is looked at once more immediately before the rename, to the same
+// end, lock or not: where no lock can be had, and where locks do not meet
+// (copies working through two mounts of one folder each take "its" lock).
+// Without `changedOnDisk` the file is replaced whatever stands there.
 bool WriteProfile(std::string& error, std::string* advice = nullptr, bool* changedOnDisk = nullptr);
 // The name the rejected file was kept under ("Korvexdata.txt.2.rejected");
 // empty while none was kept.

@@ -114,6 +114,13 @@ void CopyPictures()
 void RunCopySequence(const Wording& words)
 {
     FolderStep = 1;
+    // Its name may lead elsewhere now (an empty mount point, a folder made
+    // since): nothing is made there.
+    if (!ProgramFolderIsThere()) {
+        MsgBox(std::string("The program's folder is no longer there: put it back, then try again.\r") + NothingCreated,
+               Dialogs::vbOKOnly + Dialogs::vbCritical, words.title);
+        return;
+    }
     std::error_code ec;
     if (!IsPlainFolderName(NewFolderName) || !fs::create_directory(NewFolderPath, ec) || ec) {
         MsgBox(std::string("This was also an invalid folder name.\r") + NothingCreated,

@@ -10,6 +10,7 @@
 #include "platform/EndProgram.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/NumericLocale.h"
+#include "platform/ProgramFolder.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormPalette.h"
 #include "platform/forms/ImageReaders.h"
@@ -32,6 +33,8 @@ double StartScreenWaitDays = 0.000025;
 
 void Main(EditionPreset preset)
 {
+    // Every save of the run goes to the folder the program started in.
+    TakeProgramFolder();
     // The application object, made just before, has taken the desktop's
     // language, decimal comma included.
     KeepNumbersInCLocale();

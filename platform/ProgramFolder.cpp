@@ -1,8 +1,11 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/files/TakenFolder.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
@@ -10,12 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string& Override()
-{
-    static std::string folder;
-    return folder;
-}
 
 bool IsFile(const fs::path& path)
 {
@@ -66,19 +63,14 @@ std::string FromStartName()
     return {};
 }
 
-}  // namespace
-
-std::string ProgramFile()
+std::string FindProgramFile()
 {
     std::string file = FromProcess();
     return file.empty() ? FromStartName() : file;
 }
 
-std::string ProgramFolder()
+std::string FolderOf(const std::string& file)
 {
-    if (!Override().empty())
-        return Override();
-    const std::string file = ProgramFile();
     const std::size_t slash = file.find_last_of('/');
     if (slash != std::string::npos)
         return slash == 0 ? std::string("/") : file.substr(0, slash);
@@ -89,7 +81,71 @@ std::string ProgramFolder()
     return ec || current.empty() ? std::string(".") : current;
 }
 
+struct Taken {
+    bool done = false;
+    std::string file;
+    std::unique_ptr<Files::TakenFolder> folder;
+};
+
+Taken& Program()
+{
+    static Taken taken;
+    return taken;
+}
+
+void TakeFolder(const std::string& folder)
+{
+    Program().folder = std::make_unique<Files::TakenFolder>(folder);
+}
+
+}  // namespace
+
+void TakeProgramFolder()
+{
+    Taken& taken = Program();
+    if (taken.done)
+        return;
+    taken.done = true;
+    taken.file = FindProgramFile();
+    TakeFolder(FolderOf(taken.file));
+}
+
+std::string ProgramFile()
+{
+    TakeProgramFolder();
+    return Program().file;
+}
+
+std::string ProgramFolder()
+{
+    TakeProgramFolder();
+    return Program().folder->path();
+}
+
+bool ProgramFolderIsThere()
+{
+    TakeProgramFolder();
+    return Program().folder->stillThere();
+}
+
+bool InProgramFolder(const std::string& path)
+{
+    const std::string folder = ProgramFolder();
+    if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0)
+        return false;
+    return folder.back() == '/' || path[folder.size()] == '/';
+}
+
 void SetProgramFolder(const std::string& folder)
 {
-    Override() = folder;
+    Taken& taken = Program();
+    if (folder.empty()) {
+        taken.done = false;
+        TakeProgramFolder();
+        return;
+    }
+    taken.done = true;
+    if (taken.file.empty())
+        taken.file = FindProgramFile();
+    TakeFolder(folder);
 }

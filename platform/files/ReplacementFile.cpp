@@ -1,5 +1,6 @@
 #include "platform/files/ReplacementFile.h"
 
+#include "platform/ProgramFolder.h"
 #include "platform/files/FileStamp.h"
 #include "platform/files/StickOrShare.h"
 #include "platform/files/WriteAll.h"
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t RandomDigits = 8;
 constexpr const char* NoTemporaryFile = "No temporary file could be made beside the file.";
+constexpr const char* FolderRemoved =
+    "The temporary folder beside the file was removed by another program while the file was saved.";
 
 std::function<void(ReplacementFile::Step)>& StepHook()
 {
@@ -65,12 +68,32 @@ bool SameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether the file system shows every entry of the held folder at `fd` as
+// `owner`'s, whoever made it (an NFS export that maps every user to one
+// account, a virtual machine's shared folder, 9p): a file made in it a
+// moment ago shows that owner too. Where owners are kept, a file made in a
+// folder that another user swapped in shows this user, or cannot be made.
+bool ShowsEveryEntryAs(int fd, uid_t owner)
+{
+    constexpr const char* probe = "owner";
+    const int file = ::openat(fd, probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    struct stat st {};
+    const bool shown = ::fstat(file, &st) == 0 && st.st_uid == owner;
+    ::close(file);
+    ::unlinkat(fd, probe, 0);
+    return shown;
+}
+
 // The folder this save made a moment ago, held at `fd`: a folder, and this
-// user's where the file system keeps owners. Its mode tells nothing: a
-// file system without modes shows 0755 or 0777 whatever mkdir asked.
+// user's where the file system keeps owners (it shows no other owner than
+// that of what this user makes there). Its mode tells nothing: a file
+// system without modes shows 0755 or 0777 whatever mkdir asked.
 bool MadeByThisUser(int fd, const struct stat& st)
 {
-    return S_ISDIR(st.st_mode) && (st.st_uid == ::geteuid() || IsOnStickOrShare(fd));
+    return S_ISDIR(st.st_mode) &&
+           (st.st_uid == ::geteuid() || IsOnStickOrShare(fd) || ShowsEveryEntryAs(fd, st.st_uid));
 }
 
 // A folder that a save made as this one made `ours`: the same owner, and
@@ -163,6 +186,12 @@ void RemoveLeftovers(const std::string& folder, const struct stat& ours)
 
 ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
 {
+    // Once the program's folder has gone its name leads elsewhere (an empty
+    // mount point, a folder made since) or nowhere: nothing is written there.
+    if (InProgramFolder(target) && !ProgramFolderIsThere()) {
+        fail(ENOENT);
+        return;
+    }
     const fs::path t(target);
     fs::path folder = t.parent_path();
     if (folder.empty())
@@ -186,6 +215,7 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(target)
             fail(errno);
             return;
         }
+        At(Step::Made);
         // Held from here on: the folder is known by this descriptor, and a
         // folder swapped in at its name later is never used.
         const int fd = ::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -238,6 +268,19 @@ void ReplacementFile::fail(int error, const char* reason)
     reason_ = error != 0 ? Files::SystemWords(error) : reason;
 }
 
+void ReplacementFile::failStep(int error, const char* reason)
+{
+    if (folderLost())
+        fail(0, FolderRemoved);
+    else
+        fail(error, reason);
+}
+
+bool ReplacementFile::folderLost() const
+{
+    return folderFd_ >= 0 && !NameLeadsTo(AT_FDCWD, folder_.c_str(), folderFd_);
+}
+
 void ReplacementFile::removeFolder()
 {
     if (folderFd_ < 0)
@@ -257,12 +300,12 @@ bool ReplacementFile::write(std::string_view bytes, const mode_t* mode, struct s
     const int fd = ::openat(folderFd_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             mode ? 0600 : 0666);
     if (fd < 0) {
-        fail(errno);
+        failStep(errno);
         return false;
     }
     At(Step::Write);
     if (const int failure = WriteWhole(fd, bytes, mode, written); failure != 0) {
-        fail(failure);
+        failStep(failure);
         return false;
     }
     At(Step::Synced);
@@ -292,7 +335,7 @@ bool ReplacementFile::commit(const std::function<bool()>& mayReplace)
     }
     struct stat st {};
     if (::fstatat(folderFd_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
-        fail(0, "The file was not written.");
+        failStep(0, "The file was not written.");
         return false;
     }
     At(Step::Rename);
@@ -302,7 +345,7 @@ bool ReplacementFile::commit(const std::function<bool()>& mayReplace)
     }
     // rename replaces a link at the target rather than writing through it.
     if (::renameat(folderFd_, name_.c_str(), AT_FDCWD, target_.c_str()) != 0) {
-        fail(errno);
+        failStep(errno);
         return false;
     }
     removeFolder();
@@ -327,15 +370,21 @@ bool WriteReplacing(const std::string& path, std::string_view bytes, IoError& er
 {
     struct stat old {};
     const bool keepMode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    ReplacementFile file(path);
-    struct stat now {};
-    if (!file.ok() || !file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) || !file.commit(mayReplace)) {
+    for (int attempt = 1;; ++attempt) {
+        ReplacementFile file(path);
+        struct stat now {};
+        if (file.ok() && file.write(bytes, keepMode ? &old.st_mode : nullptr, &now) && file.commit(mayReplace)) {
+            if (written)
+                *written = StampOf(now, file.onStickOrShare(), bytes);
+            return true;
+        }
+        // Another copy took the folder for a leftover, where its lock did not
+        // meet this one's: once more, in a folder of its own again.
+        if (attempt == 1 && file.folderLost())
+            continue;
         error = {file.error(), file.reason()};
         return false;
     }
-    if (written)
-        *written = StampOf(now, file.onStickOrShare(), bytes);
-    return true;
 }
 
 }  // namespace Files

@@ -23,6 +23,9 @@
 // kill, a power cut) left behind: the first save into a folder in each
 // process removes those, and never the folder of a save still running in
 // another copy. A save that fails removes its own folder.
+//
+// A target in the program's folder is refused (ENOENT) once that folder is
+// no longer the one the program started in (ProgramFolderIsThere).
 class ReplacementFile {
 public:
     // Makes and takes the private folder beside `target`; check ok().
@@ -43,6 +46,12 @@ public:
     // cause is none of the system's, then told by reason().
     int error() const { return error_; }
     const std::string& reason() const { return reason_; }
+    // True when the private folder was removed, or another put at its name,
+    // since it was made: another copy took it for a leftover (through a
+    // second mount of the folder, where its lock did not meet this one's).
+    // A write or commit that failed so says so in reason(); a new object
+    // makes a new folder.
+    bool folderLost() const;
 
     // Writes the whole of `bytes` as the file, made exclusively, and syncs
     // it to the disk. It takes the permissions of `mode` when one is given
@@ -63,8 +72,9 @@ public:
     static int WriteWhole(int fd, std::string_view bytes, const mode_t* mode, struct stat* written);
 
     // The steps of a save at which tests hold it, to run another copy's save
-    // inside it: at the write, after the sync to the disk, before the rename.
-    enum class Step { Write, Synced, Rename };
+    // inside it: the private folder made (not yet opened), at the write,
+    // after the sync to the disk, before the rename.
+    enum class Step { Made, Write, Synced, Rename };
     // Called at each step (tests only); an empty function removes it.
     static void SetStepHook(std::function<void(Step)> hook);
     // The random part of the private folders' names comes from here; tests
@@ -74,6 +84,9 @@ public:
 
 private:
     void fail(int error, const char* reason = "");
+    // A failure of a step of the save, told as the private folder's loss
+    // where that caused it.
+    void failStep(int error, const char* reason = "");
     void removeFolder();
 
     std::string target_;
@@ -95,7 +108,8 @@ struct FileStamp;
 // the old one, so a failed write never leaves half a file. False, with the
 // reason, on failure; the old file is then untouched. `written` receives the
 // new file's stamp. `mayReplace`, when given, is asked immediately before
-// the rename; false from it keeps the old file.
+// the rename; false from it keeps the old file. A private folder removed
+// under the save (folderLost) is made anew and the save tried once more.
 bool WriteReplacing(const std::string& path, std::string_view bytes, IoError& error, FileStamp* written = nullptr,
                     const std::function<bool()>& mayReplace = {});
 

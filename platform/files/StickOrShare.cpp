@@ -4,10 +4,16 @@
 
 #include <sys/vfs.h>
 
+namespace {
+
+bool g_unknown = false;
+
+}  // namespace
+
 bool IsOnStickOrShare(int fd)
 {
     struct statfs st {};
-    if (::fstatfs(fd, &st) != 0)
+    if (g_unknown || ::fstatfs(fd, &st) != 0)
         return false;
     switch (static_cast<std::uint32_t>(st.f_type)) {
     case 0x4d44u:      // FAT
@@ -21,4 +27,9 @@ bool IsOnStickOrShare(int fd)
         return true;
     default: return false;
     }
+}
+
+void SetStickOrShareUnknown(bool unknown)
+{
+    g_unknown = unknown;
 }

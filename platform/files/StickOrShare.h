@@ -9,3 +9,9 @@
 // back as another device; no other user gets into a FUSE mount unless it
 // lets them.
 bool IsOnStickOrShare(int fd);
+
+// Tests make every answer no, as for a file system this check does not know
+// that shows every entry as one account's too (an NFS export that maps every
+// user to one, a virtual machine's shared folder, 9p); false restores the
+// real answers.
+void SetStickOrShareUnknown(bool unknown);

@@ -40,6 +40,9 @@ public:
     // target is replaced, never followed); false, with reason(), when that
     // fails or nothing was written.
     bool commit();
+    // True when the private folder beside the target was removed under the
+    // save (ReplacementFile::folderLost): a new object may try again.
+    bool folderLost() const { return file_.folderLost(); }
 
 private:
     ReplacementFile file_;

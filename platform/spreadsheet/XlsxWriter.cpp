@@ -1084,7 +1084,11 @@ void AdjustBrightnessContrast(QImage& image, double brightness, double contrast)
     }
 }
 
-SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
+namespace {
+
+// One attempt; `folderLost` tells when the private folder beside the target
+// went under it.
+SaveResult SaveOnce(const Workbook& workbook, const std::string& path, bool& folderLost)
 {
     SaveResult result;
     try {
@@ -1150,6 +1154,7 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
             error = temp.reason();
         result.ok = error.empty();
         result.reason = error;
+        folderLost = !result.ok && temp.folderLost();
     } catch (const std::exception& e) {
         result.ok = false;
         result.reason = e.what();
@@ -1158,6 +1163,17 @@ SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
         result.reason = "The workbook could not be written.";
     }
     return result;
+}
+
+}  // namespace
+
+SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path)
+{
+    bool folderLost = false;
+    const SaveResult result = SaveOnce(workbook, path, folderLost);
+    // Another copy took the folder for a leftover, where its lock did not
+    // meet this one's: the workbook is written once more, in a new one.
+    return folderLost ? SaveOnce(workbook, path, folderLost) : result;
 }
 
 }  // namespace Spreadsheet

@@ -21,7 +21,8 @@ struct SaveResult {
 // a spreadsheet application computes them on opening; shapes become drawing
 // shapes of their sheets, and symbol fonts ("Wingdings", "Symbol" ...) get
 // the symbol character set, as the spreadsheet application writes them.
-// Never throws.
+// A temporary file whose private folder was removed under the save (another
+// copy took it for a leftover) is written once more. Never throws.
 SaveResult SaveWorkbook(const Workbook& workbook, const std::string& path);
 
 // A header or footer section as saved: every "&" that starts no code is

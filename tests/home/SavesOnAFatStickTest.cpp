@@ -8,6 +8,8 @@
 #include "platform/EndProgram.h"
 #include "platform/ProgramFolder.h"
 #include "platform/files/ReplacementFile.h"
+#include "platform/files/StickOrShare.h"
+#include "platform/files/TemporaryBeside.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 #include "support/Doubles.h"
@@ -155,7 +157,10 @@ TEST(SavesOnAFatStick, WhatAKilledOrFailedSaveMadeIsGoneAfterTheNextSave)
 
 // A stick mounted for another user (here the superuser) that lets everyone
 // write: every entry shows that user as its owner, the folder a save makes
-// too, and the saves still work, and clear what they leave.
+// too, and the saves still work, and clear what they leave. So they do on a
+// file system not known as a stick or a share that shows every entry as
+// one account's (an NFS export that maps every user to one, a virtual
+// machine's shared folder, 9p), here the stick taken for one.
 TEST(SavesOnAFatStick, SavesWorkOnAStickMountedForAnotherUser)
 {
     TestDoubles::FatFolder stick(TestDoubles::configFolder(), true);
@@ -169,19 +174,33 @@ TEST(SavesOnAFatStick, SavesWorkOnAStickMountedForAnotherUser)
     SetProgramFolder(stick.path());
     DataFileTestSupport::PrepareCatalogue(EditionPreset::Korvex);
     FillClientAnswers();
-    const TestDoubles::WithoutSuperuser user;
-    struct stat root {};
-    ASSERT_EQ(::stat(stick.path().c_str(), &root), 0);
-    ASSERT_NE(root.st_uid, ::geteuid()) << "the stick shows another owner";
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "known as a stick" : "not known as a stick or a share");
+        SetStickOrShareUnknown(!known);
+        const TestDoubles::WithoutSuperuser user;
+        struct stat root {};
+        ASSERT_EQ(::stat(stick.path().c_str(), &root), 0);
+        ASSERT_NE(root.st_uid, ::geteuid()) << "the stick shows another owner";
 
-    std::string error;
-    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
-    EXPECT_EQ(SavedCell(0, 6), Variant("Acme Widgets, Inc."));
-    Spreadsheet::Workbook book;
-    book.Worksheets(1).Range("A1").SetValue("on the stick");
-    const Spreadsheet::SaveResult saved = Spreadsheet::SaveWorkbook(book, stick.path() + "/Report_Card.xlsx");
-    EXPECT_TRUE(saved.ok) << saved.reason;
-    EXPECT_THAT(Hidden(stick.path()), testing::ElementsAre(".Korvexdata.txt.lock"));
+        std::string error;
+        ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
+        EXPECT_EQ(SavedCell(0, 6), Variant("Acme Widgets, Inc."));
+        const std::string workbook = stick.path() + "/Report_Card.xlsx";
+        if (known) {
+            Spreadsheet::Workbook book;
+            book.Worksheets(1).Range("A1").SetValue("on the stick");
+            const Spreadsheet::SaveResult saved = Spreadsheet::SaveWorkbook(book, workbook);
+            EXPECT_TRUE(saved.ok) << saved.reason;
+        } else {
+            // The workbook writer goes back over what it wrote, which this
+            // stick's driver refuses where the file is not built elsewhere
+            // first; the folder beside the workbook is taken all the same.
+            const Files::TemporaryBeside temp(workbook);
+            EXPECT_TRUE(temp.ok()) << temp.reason();
+        }
+        EXPECT_THAT(Hidden(stick.path()), testing::ElementsAre(".Korvexdata.txt.lock"));
+    }
+    SetStickOrShareUnknown(false);
 }
 
 }  // namespace

@@ -527,6 +527,36 @@ std::unique_ptr<Profile> AskedThenSavedAsAnswered(int answer)
     return saved;
 }
 
+// This copy saves at its exit, answering `answer` when asked, while
+// another copy saves its file at once (`starts` sets it up) when this save
+// is at `step`; the question comes and the file is as the answer says.
+void SaveWhileAnotherCopySavesAt(ReplacementFile::Step step, int answer, const std::function<void()>& starts = {})
+{
+    bool otherSaved = false;
+    ReplacementFile::SetStepHook([&](ReplacementFile::Step at) {
+        if (at != step || otherSaved)
+            return;
+        otherSaved = true;
+        OtherCopy other([&starts](const OtherCopy::Pause&) {
+            ReplacementFile::SetStepHook({});
+            if (starts)
+                starts();
+            Qendraarray(3, 6) = Variant("saved by the other copy");
+            std::string failure;
+            bool changed = false;
+            return ClientDataFile::WriteProfile(failure, nullptr, &changed);
+        });
+        EXPECT_TRUE(other.finish()) << "the other copy saved at once";
+    });
+    Qendraarray(57, 3) = Tick;
+    PublicVariables::ExitViaWindowClose = false;
+    dialogs().answer(answer);
+    UnloadAndSave::SaveProfileAndExit();
+    ReplacementFile::SetStepHook({});
+    EXPECT_TRUE(otherSaved);
+    AskedThenSavedAsAnswered(answer);
+}
+
 // Two copies that read the same file save at the same moment, the other
 // copy's save held at one of its steps while this copy saves. This copy's
 // save waits for the other's, then finds its file and asks; nothing the
@@ -665,31 +695,36 @@ TEST(SaveAndExit, WithoutTheLockAnotherCopysSaveJustBeforeTheRenameIsFoundAndAsk
 
             // The other copy saves the whole file while this one is held
             // immediately before its rename.
-            bool otherSaved = false;
-            ReplacementFile::SetStepHook([&](Step at) {
-                if (at != Step::Rename || otherSaved)
-                    return;
-                otherSaved = true;
-                OtherCopy other([](const OtherCopy::Pause&) {
-                    ReplacementFile::SetStepHook({});
-                    Qendraarray(3, 6) = Variant("saved by the other copy");
-                    std::string failure;
-                    bool changed = false;
-                    return ClientDataFile::WriteProfile(failure, nullptr, &changed);
-                });
-                EXPECT_TRUE(other.finish()) << "the other copy saved";
-            });
-            Qendraarray(57, 3) = Tick;
-            PublicVariables::ExitViaWindowClose = false;
-            dialogs().answer(answer);
-            UnloadAndSave::SaveProfileAndExit();
-            ReplacementFile::SetStepHook({});
+            SaveWhileAnotherCopySavesAt(Step::Rename, answer);
             user.reset();
-
-            EXPECT_TRUE(otherSaved);
-            AskedThenSavedAsAnswered(answer);
             for (const auto& entry : fs::directory_iterator(ProgramFolder()))
                 EXPECT_FALSE(entry.path().extension() == ".tmp") << "left behind: " << entry.path();
+        }
+    }
+}
+
+// Two copies in one folder through two paths whose locks do not meet (a
+// share used from two computers, one folder mounted twice): each takes
+// "its" lock, here the other copy by finding its lock file anew. The other
+// copy saves while this one, holding its lock, is held after its first
+// look (its sync slowed) or just before its rename; the look just before
+// the rename finds the other copy's file, and the user is asked.
+TEST(SaveAndExit, ACopyWhoseLockDoesNotMeetThisOnesIsFoundJustBeforeTheRename)
+{
+    namespace fs = std::filesystem;
+    using Step = ReplacementFile::Step;
+    for (const Step step : {Step::Synced, Step::Rename}) {
+        for (const int answer : {Dialogs::vbNo, Dialogs::vbYes}) {
+            SCOPED_TRACE(std::string(step == Step::Synced ? "after the sync" : "before the rename") +
+                         (answer == Dialogs::vbYes ? ", Yes" : ", No"));
+            StartFromAFileOfAnswers();
+            const std::string second = TestDoubles::configFolder() + "/second mount";
+            fs::create_directory_symlink(ProgramFolder(), second);
+            SaveWhileAnotherCopySavesAt(step, answer, [&second] {
+                SetProgramFolder(second);
+                ClientDataFile::SetProfileDataFile();
+                fs::remove(second + "/.Korvexdata.txt.lock");  // not the one this copy holds
+            });
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "platform/spreadsheet/Workbook.h"
+#include "platform/spreadsheet/XlsxReader.h"
 #include "platform/spreadsheet/XlsxWriter.h"
 #include "support/Doubles.h"
 #include "support/OtherCopy.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -111,6 +113,99 @@ TEST(ReplacementFile, TheNextSaveRemovesWhatSavesCutShortLeftAndNothingElse)
     EXPECT_TRUE(running.finish()) << "the running save went on";
     EXPECT_EQ(ReadBytes(Folder() + "/Running.xlsx"), "a workbook being saved");
     EXPECT_FALSE(fs::exists(Folder() + "/.Running.xlsx.00001111.tmp"));
+}
+
+// Another copy's clean-up of leftovers, working through a second mount of
+// the folder where its lock does not meet this one's, removes the private
+// folder of a save still running here. The save makes a new folder and
+// tries once more; a second loss is reported as what it is.
+TEST(ReplacementFile, ASaveWhosePrivateFolderIsRemovedTriesOnceMore)
+{
+    const std::string data = Folder() + "/Korvexdata.txt";
+    const std::string workbook = Folder() + "/Report.xlsx";
+    // Each saves its file and gives the failure's words, empty when saved.
+    const std::function<std::string()> saveData = [&] {
+        std::string error;
+        return TextFile::WriteReplacing(data, "the whole profile", error) ? std::string() : error;
+    };
+    const std::function<std::string()> saveWorkbook = [&] {
+        Spreadsheet::Workbook book;
+        book.Worksheets(1).Range("A1").SetValue("the whole report");
+        return Spreadsheet::SaveWorkbook(book, workbook).reason;
+    };
+    struct Case {
+        const char* name;
+        const std::function<std::string()>& save;
+        std::string file;
+        Step at;       // where its private folder goes
+        int removals;  // how many of its private folders go
+        std::string failure;
+    };
+    const std::string removed =
+        "The temporary folder beside the file was removed by another program while the file was saved.";
+    const Case cases[] = {
+        {"the data file", saveData, data, Step::Synced, 1, ""},
+        {"the data file, twice", saveData, data, Step::Synced, 2, removed},
+        {"a workbook", saveWorkbook, workbook, Step::Rename, 1, ""},
+        {"a workbook, twice", saveWorkbook, workbook, Step::Rename, 2, removed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoubles::resetAll();
+        const std::string stem = "." + fs::path(c.file).filename().string() + ".";
+        int gone = 0;
+        ReplacementFile::SetStepHook([&](Step at) {
+            if (at != c.at || gone == c.removals)
+                return;
+            ++gone;
+            for (const auto& entry : fs::directory_iterator(Folder()))
+                if (const std::string name = entry.path().filename().string(); name.starts_with(stem))
+                    fs::remove_all(entry.path());
+        });
+        EXPECT_EQ(c.save(), c.failure);
+        ReplacementFile::SetStepHook({});
+        EXPECT_EQ(gone, c.removals);
+        if (c.failure.empty() && c.file == data) {
+            EXPECT_EQ(ReadBytes(data), "the whole profile");
+        } else if (c.failure.empty()) {
+            const Spreadsheet::ReadResult read = Spreadsheet::ReadWorkbook(workbook);
+            ASSERT_TRUE(read.ok()) << read.message;
+            EXPECT_EQ(read.sheets.at(0).at(1, 1)->text, "the whole report");
+        } else {
+            EXPECT_FALSE(fs::exists(c.file));
+        }
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << "left behind: " << entry.path();
+    }
+}
+
+// Someone who may write in the folder swaps a folder of their own in at the
+// name of the private folder a save made a moment ago, open to all so the
+// save could write there: the save refuses it, and leaves it alone.
+TEST(ReplacementFile, AFolderAnotherUserSwappedInIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a folder another user's here";
+    const std::string target = Folder() + "/Korvexdata.txt";
+    std::string swapped;
+    ReplacementFile::SetStepHook([&](Step at) {
+        if (at != Step::Made)
+            return;
+        for (const auto& entry : fs::directory_iterator(Folder()))
+            if (entry.path().filename().string().starts_with(".Korvexdata.txt."))
+                swapped = entry.path().string();
+        fs::remove(swapped);
+        fs::create_directory(swapped);
+        fs::permissions(swapped, fs::perms::all);
+        EXPECT_EQ(::chown(swapped.c_str(), 65534, 65534), 0);
+    });
+    std::string error;
+    EXPECT_FALSE(TextFile::WriteReplacing(target, "the whole profile", error));
+    ReplacementFile::SetStepHook({});
+    EXPECT_EQ(error, "The temporary folder beside the file was replaced by another program.");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_directory(swapped)) << "left alone";
+    EXPECT_TRUE(fs::is_empty(swapped)) << "nothing written into it";
 }
 
 }  // namespace
