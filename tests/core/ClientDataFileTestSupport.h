@@ -103,6 +103,21 @@ inline std::string JoinLines(const std::vector<std::string>& lines)
     return text;
 }
 
+// A client data file written from the client's answers over the catalogue
+// and read back as the load reads it, so that the profile as read and the
+// file's stamp are known.
+inline void ReadBackAFileOfAnswers(EditionPreset preset = EditionPreset::Korvex)
+{
+    Qendraarray.clear();
+    PrepareCatalogue(preset);
+    FillClientAnswers();
+    std::string error;
+    if (!ClientDataFile::WriteProfile(error))
+        ADD_FAILURE() << error;
+    bool cleanStart = false;
+    ClientDataFile::ReadProfile(cleanStart);
+}
+
 // The start as far as the loader goes: a client data file written from the
 // profile that `fill` makes over the catalogue (no file without it), then
 // the survey form's load, in memory that has not seen the profile yet.

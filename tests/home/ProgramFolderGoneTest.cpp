@@ -64,13 +64,7 @@ std::map<std::string, bool> AtTheRoot(const std::string& folder)
 void StartIn(const std::string& folder)
 {
     SetProgramFolder(folder);
-    Qendraarray.clear();
-    PrepareCatalogue(EditionPreset::Korvex);
-    FillClientAnswers();
-    std::string error;
-    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
-    bool cleanStart = false;
-    ClientDataFile::ReadProfile(cleanStart);
+    ReadBackAFileOfAnswers();
     PV::AutoSaveExcelFiles = true;
     Preferences::Write(Preferences::Key::CheckedForAutoSave, true);
 }

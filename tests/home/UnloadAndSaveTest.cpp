@@ -495,13 +495,7 @@ TEST(SaveAndExit, AFileChangedByAnotherCopyIsReplacedOnlyWhenTheUserSaysSo)
 void StartFromAFileOfAnswers()
 {
     TestDoubles::resetAll();
-    Qendraarray.clear();
-    PrepareCatalogue(EditionPreset::Korvex);
-    FillClientAnswers();
-    std::string error;
-    ASSERT_TRUE(ClientDataFile::WriteProfile(error)) << error;
-    bool cleanStart = false;
-    ClientDataFile::ReadProfile(cleanStart);
+    ReadBackAFileOfAnswers();
     AgainFrom(Qendraarray);
 }
 
