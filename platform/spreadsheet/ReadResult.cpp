@@ -1,9 +1,17 @@
-// The read cells' own members, apart from the .xlsx reading, so that the
+// The read cells' and results' own members, apart from the .xlsx reading, so that the
 // old binary workbook's reader program links them without the zip and XML
 // code.
 #include "platform/spreadsheet/XlsxReader.h"
 
 namespace Spreadsheet {
+
+ReadResult Failed(ReadError error, const std::string& message)
+{
+    ReadResult result;
+    result.error = error;
+    result.message = message;
+    return result;
+}
 
 CellText::CellText(std::string text)
     : text_(text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text)))

@@ -59,14 +59,6 @@ struct ReadFailure {
     throw ReadFailure{ReadError::Damaged, DamagedStart + detail};
 }
 
-ReadResult Failed(ReadError error, const std::string& message)
-{
-    ReadResult result;
-    result.error = error;
-    result.message = message;
-    return result;
-}
-
 using LittleEndian::U16;
 using LittleEndian::U32;
 

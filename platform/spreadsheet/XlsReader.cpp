@@ -54,14 +54,6 @@ int TimeLimitMs()
     return TimeLimitOverride() > 0 ? TimeLimitOverride() : StandardTimeLimitMs;
 }
 
-ReadResult Failed(ReadError error, const std::string& message)
-{
-    ReadResult result;
-    result.error = error;
-    result.message = message;
-    return result;
-}
-
 // Beside the running program's own file (not the program folder, which
 // tests move elsewhere).
 std::string ReaderProgram()

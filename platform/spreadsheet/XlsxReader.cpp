@@ -443,20 +443,11 @@ ReadResult ReadWorkbookBytes(std::string bytes, const ReadScope& scope)
 ReadResult ReadWorkbook(const std::string& path, const ReadScope& scope)
 {
     Files::PlainFile file(path);
-    const auto refused = [&] {
-        ReadResult result;
-        result.error = ReadError::NotFound;
-        result.message = Files::ReadRefusal(path, file.failure());
-        return result;
-    };
+    const auto refused = [&] { return Failed(ReadError::NotFound, Files::ReadRefusal(path, file.failure())); };
     if (!file.isOpen())
         return refused();
-    if (file.size() > MaxFileSize) {
-        ReadResult result;
-        result.error = ReadError::TooLarge;
-        result.message = TooLargeMessage;
-        return result;
-    }
+    if (file.size() > MaxFileSize)
+        return Failed(ReadError::TooLarge, TooLargeMessage);
     // An old binary workbook goes to its reader program, which reads the
     // file itself: only its first bytes are read here, and the file is
     // closed before the reader starts.

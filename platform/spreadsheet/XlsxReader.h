@@ -80,6 +80,9 @@ struct ReadResult {
     bool ok() const { return error == ReadError::None; }
 };
 
+// A reading that ended in `error`, with its message for the user.
+ReadResult Failed(ReadError error, const std::string& message);
+
 // What a reading hands back: every sheet or only the first, and of each
 // sheet the cells of one block of rows and columns (from 1, both ends
 // included; by default the whole of the largest sheet). Only the keeping
